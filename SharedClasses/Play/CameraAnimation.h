@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+class GameSceneBase;
+
+/// Shakes the whole picture, or flashes it white. There is one for the program, and the running scene updates it.
+class CameraAnimation : public engine::Node {
+public:
+    static CameraAnimation* sharedCameraAnimation();
+    static void purgeCameraAnimation();
+
+    void update(float dt) override { updateCameraAnimation(dt); }
+
+    /// Jolts the camera by less than `radius` points every `frequency` seconds, for `duration` seconds.
+    void startCameraAnimation(int radius, float frequency, float duration);
+    /// Ends the shake, and tells the delegate.
+    void resetCameraData();
+
+    /// A white flash that loses `speed` of its 255 opacity each frame.
+    void startFullScreen(int speed);
+    void endFullScreen() { resetScreenData(); }
+    void resetScreenData();
+    void resetData();
+
+    int getICameraRadio() const { return radius_; }
+    float getFCameraTime() const { return sinceJolt_; }
+    float getFCameraFrequency() const { return frequency_; }
+    float getFCameraContinuance() const { return duration_; }
+    bool getBCameraAnimition() const { return isShaking_; }
+    bool getBFullScreenColor() const { return isFlashing_; }
+    int getIColorChangeSpeed() const { return fadeSpeed_; }
+    engine::Node* getSColorLayer() const { return flash_.get(); }
+    GameSceneBase* getDelegate() const { return delegate_; }
+    void setDelegate(GameSceneBase* scene) { delegate_ = scene; }
+
+private:
+    void initStatus();
+    void updateCameraAnimation(float dt);
+
+    engine::Ref<engine::Node> flash_;
+    GameSceneBase* delegate_ = nullptr;
+    int radius_ = 0;
+    int fadeSpeed_ = 0;
+    float sinceJolt_ = 0;
+    float frequency_ = 0;
+    float duration_ = 0;
+    bool isShaking_ = false;
+    bool isFlashing_ = false;
+};
