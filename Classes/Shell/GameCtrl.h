@@ -1,0 +1,6 @@
+#pragma once
+
+#include "SharedClasses/Shell/GameCtrlBase.h"
+
+/// This edition's game controller.
+class GameCtrl : public GameCtrlBase {};
