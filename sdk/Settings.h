@@ -7,8 +7,8 @@
 
 // The Java package root and the TV-box sub-package, with "_" between the parts of a name. They are macros because
 // the names of the exported natives are pasted together from them.
-#define TIDALUNE_JAVA_ROOT org_tidalune
-#define TIDALUNE_JAVA_TV_BOX tvbox
+#define TIDALUNE_JAVA_ROOT com_tidalune
+#define TIDALUNE_JAVA_TV_PACKAGE tvbox
 
 // The key that signs payment orders is given to the compiler by whoever makes a release. It is never written here.
 #ifndef TIDALUNE_PAYMENT_KEY
@@ -16,10 +16,6 @@
 #endif
 
 namespace settings {
-
-/// The same two package names as class paths.
-inline constexpr char kJavaPackageRoot[] = "org/tidalune";
-inline constexpr char kJavaTvBoxPackage[] = "tvbox";
 
 /// The 16 bytes that encipher the ".num" data files. Changing them voids every packaged and cached file.
 inline constexpr char kDataKey[] = "ebb&flow/moonlit";
@@ -36,8 +32,8 @@ inline constexpr char kDefaultConfigSign[] = "418207365";
 inline constexpr char kSmsBlockingLauncher[] = "org.example.launcher";
 
 /// Reverse-domain prefixes of the store's product ids and of the achievement and leaderboard ids.
-inline constexpr char kProductPrefix[] = "org.tidalune";
-inline constexpr char kAchievementPrefix[] = "org.tidalune";
+inline constexpr char kProductPrefix[] = "com.tidalune";
+inline constexpr char kAchievementPrefix[] = "com.tidalune";
 
 inline constexpr char kWeiboHandle[] = "@Tidalune";
 inline constexpr char kTwitterHandle[] = "@Tidalune";

@@ -1,20 +1,14 @@
 #pragma once
 
-/// A seat: whose cannon fired a shot, and so who is paid for what it catches.
-enum ActorType : int {
-    kActorTypeLeft = 0,
-    kActorTypeRight = 1,
-    kActorTypeSingle = 4,
-    kActorTypeTutorial = 5,
-};
+#include <map>
+#include <string>
+#include <vector>
 
-/// A weapon level. The ordinary cannons are counted from 1 to 7, so it is a plain number.
-using FishWeaponType = int;
-inline constexpr FishWeaponType kWeaponFirstCannon = 1;
-inline constexpr FishWeaponType kWeaponLastCannon = 7;
-inline constexpr FishWeaponType kWeaponRay = 8;
-inline constexpr FishWeaponType kWeaponLevinStorm = 9;
-inline constexpr FishWeaponType kWeaponCannon10 = 10;
+/// Flags as the player record keeps them: "0" or "1" each.
+using FlagList = std::vector<std::string>;
+
+/// Counts by name, such as the catches of each kind of fish.
+using CountTable = std::map<std::string, int>;
 
 /// Which screen the player is in.
 enum _gameStart : int {
