@@ -1,0 +1,34 @@
+#include "SharedClasses/Data/TLGameDataManager.h"
+
+#include <filesystem>
+
+#include "bridge/Device.h"
+#include "sdk/CGameDataManager.h"
+
+using FennickSDK::CGameDataManager;
+
+namespace {
+
+std::string cacheFolder() {
+    return wrapper::applicationDocumentsDirectory() + "cache/";
+}
+
+}  // namespace
+
+std::optional<std::string> TLGameDataManager::readDataByFile(const std::string& name) {
+    auto text = CGameDataManager::LocalFileReader(wrapper::applicationDocumentsDirectory() + name);
+    if (!text) text = CGameDataManager::LocalFileReader(name);
+    return text ? CGameDataManager::Decrypt(*text) : std::nullopt;
+}
+
+std::optional<std::string> TLGameDataManager::readCacheFile(const std::string& name) {
+    const auto text = CGameDataManager::LocalFileReader(cacheFolder() + name);
+    return text ? CGameDataManager::Decrypt(*text) : std::nullopt;
+}
+
+bool TLGameDataManager::writeCacheFile(const std::string& name, std::string_view text) {
+    std::error_code error;
+    std::filesystem::create_directories(cacheFolder(), error);
+    const auto enciphered = CGameDataManager::Encrypt(text);
+    return enciphered && CGameDataManager::LocalFileWriter(cacheFolder() + name, *enciphered);
+}
