@@ -1,7 +1,5 @@
 #include "SharedClasses/Data/TLGameDataManager.h"
 
-#include <filesystem>
-
 #include "bridge/Device.h"
 #include "sdk/CGameDataManager.h"
 
@@ -27,8 +25,6 @@ std::optional<std::string> TLGameDataManager::readCacheFile(const std::string& n
 }
 
 bool TLGameDataManager::writeCacheFile(const std::string& name, std::string_view text) {
-    std::error_code error;
-    std::filesystem::create_directories(cacheFolder(), error);
     const auto enciphered = CGameDataManager::Encrypt(text);
     return enciphered && CGameDataManager::LocalFileWriter(cacheFolder() + name, *enciphered);
 }

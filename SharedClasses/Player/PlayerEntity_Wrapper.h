@@ -30,6 +30,8 @@ public:
     static std::string getPlayerInfoStr();
     /// Whether the text matches the stored signature. Without a stored signature anything does.
     static bool checkSignOfInfo(const std::string& document);
+    /// Nothing when memory runs out.
+    std::optional<std::string> toDocument() const;
     bool saveToFile() const;
 
     bool isUseable() const { return !name.empty(); }
@@ -54,7 +56,7 @@ public:
     void parseToBoatItemDataFromString(std::string_view text) {}
 
     // The file in which older versions kept the document.
-    static const std::string& initXMLFilePath();
+    static std::string initXMLFilePath();
     static bool isFileExisted(const std::string& path);
     static bool isXMLFileUseable(const std::string& path);
     static std::string _stringFromFile(const std::string& path);
