@@ -48,6 +48,7 @@ private:
 
     Audio();
     Mixer& mixer();
+    bool isOpen() const;
 
     std::unique_ptr<Mixer> mixer_;
     std::string musicFile_;

@@ -60,6 +60,8 @@ public:
 private:
     enum class Kind { Null, Text, Array, Dictionary };
 
+    void swap(Value& other) noexcept;
+
     Kind kind_ = Kind::Null;
     std::string text_;
     Array array_;

@@ -17,6 +17,9 @@ std::string fullPath(const std::string& name);
 /// The full path of `name` + ".json".
 std::string jsonPath(const std::string& name);
 
+/// The name of the file `other` in the folder of `name`.
+std::string beside(const std::string& name, const std::string& other);
+
 bool exists(const std::string& name);
 /// The file's bytes. A file that cannot be read is reported as missing; probe with `exists` or `Probing`.
 std::optional<std::string> read(const std::string& name);

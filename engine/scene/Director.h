@@ -37,7 +37,7 @@ public:
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
 
-    /// Drops unused textures and the parsed fonts.
+    /// Drops unused sheets and textures and the parsed fonts.
     void purgeCachedData();
     /// Ends the scene and empties the timers and caches, at once.
     void end();

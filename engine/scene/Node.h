@@ -134,12 +134,13 @@ private:
     Point anchorInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
     void insertChild(Ref<Node> child);
     Ref<Node> takeChild(Node* child);
-    void dismiss(Node& child, bool cleanup);
 
     Point position_;
     Point anchor_;
     Size contentSize_;
     float rotation_ = 0;
+    /// The cosine and sine of the rotation, counter-clockwise.
+    Point turn_{1, 0};
     float scaleX_ = 1;
     float scaleY_ = 1;
     int zOrder_ = 0;
