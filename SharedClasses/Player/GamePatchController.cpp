@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "Classes/Data/GamePreference.h"
+#include "SharedClasses/Menus/GameNoticeLayer.h"
+#include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "bridge/Device.h"
 #include "bridge/Store.h"
+#include "extern/CCLocalizedString.h"
 
 namespace {
 
@@ -96,4 +99,16 @@ void GamePatchController::patchForUpdateReward() {
     runOnce("kYYsexttscrz", [](PlayerActorBase& player) {
         if (!isFirstPlay_) player.savePlayerEntiy();
     });
+}
+
+void GamePatchController::showPatchInfo1_8_1(MainMenuSceneBase* menu) {
+    constexpr char kNoticeDueKey[] = "kShouldShowRestoreUserData";
+    constexpr int kNoticeZOrder = 100;
+    if (!wrapper::getBooleanForKey(kNoticeDueKey)) return;
+    wrapper::setBooleanForKey(kNoticeDueKey, false);
+
+    auto* notice = engine::make<GameNoticeLayer>();
+    notice->initWithNoticeLayerByText(CCLocalizedString::localizedString("reward 200 coins for update"), menu);
+    menu->getScene()->addChild(notice->getContent(), kNoticeZOrder);
+    menu->setIsSubLayer(true);
 }

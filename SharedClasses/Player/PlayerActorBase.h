@@ -297,11 +297,12 @@ protected:
     void chargeShot(int level, int cost);
     void stepWeaponUp();
     void stepWeaponDown();
+    /// 1 without a scene.
+    int sceneOdds() const;
 
 private:
     GameSceneBase* playScene() const;
     bool isScenePaused() const;
-    int sceneOdds() const;
     void payOfflineGain(std::int64_t secondsAway);
     void bookFreeShot();
     bool hasAchievement(int index) const;
