@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 
 namespace engine {
+class Action;
 class Layer;
 class Node;
 }  // namespace engine
@@ -61,15 +62,10 @@ public:
     engine::Point getClockHome() const { return clockHome_; }
 
 private:
-    /// One fade of the clock: whether it is under way, and whether it has been played to its end.
-    struct Fade {
-        bool running = false;
-        bool done = false;
-    };
-
     void tick();
     void releaseFishWhenWaveAllows();
-    void fadeClock(Fade& fade, bool in);
+    /// Runs `fade` unless `running` says that it is under way already.
+    void fadeClock(bool& running, const engine::Action& fade);
     void setAppearances(int count);
     void setStoredDay(int day);
 
@@ -86,6 +82,6 @@ private:
     int storedDay_ = 0;
     bool pulsing_ = false;
     bool paused_ = false;
-    Fade pauseFade_;
-    Fade resumeFade_;
+    bool fadingOut_ = false;
+    bool fadingIn_ = false;
 };

@@ -125,14 +125,14 @@ public:
     // Escapes.
     void beScared();
     void runAway();
-    void runAwayGroup(const MoveDataBezier& groupCurve);
+    void runAwayGroup(const BezierSwim& groupCurve);
     void handleRunAway(float dt);
     void handleAfterRunAway(float dt);
     void creatRunAwayMoveData();
-    void creatRunAwayGroupMoveData(const MoveDataBezier& groupCurve);
+    void creatRunAwayGroupMoveData(const BezierSwim& groupCurve);
     void creatMoveDataAfterRunAway();
     /// Gives the fish its way out after the escape in advance, in place of a random one.
-    void cloneSimilarMoveData(const MoveDataBezier& curve);
+    void cloneSimilarMoveData(const BezierSwim& curve);
     /// The quadrant of the screen that the fish is in, and that of its heading: 0 top left, 1 top right, 2 bottom
     /// left, 3 bottom right.
     int inWitchArea();
@@ -217,7 +217,16 @@ protected:
     engine::Point referencePosition(int index);
     /// Turns the fish towards `target` and puts it there.
     void swimTo(engine::Point target);
+    void playThenSwim(FishAction action);
     void puffUp();
+    void addPoisonEffect();
+    bool isInPlay() const { return inPlay_; }
+    /// Sends one coin from `from` to the counter of the fish's seat. It is only for show.
+    void launchCoin(engine::Point from, int value);
+    /// Pays the fish's seat.
+    void credit(int amount, bool timesOdds);
+    /// The odds of the fish's scene; 1 outside play.
+    int sceneOdds() const;
     /// Plays the death animation, at whose end the fish pays and leaves.
     void startDying();
     void reportToMissions(int weaponLevel);
@@ -275,7 +284,7 @@ private:
     bool isPathOver();
     bool hasLeftTowards(engine::Point direction);
     void checkEscapeEnd();
-    float baseChance(FishNetActor* net);
+    float tableChance(FishNetActor* net);
     void levelUpAfterCatch(bool logMilestone);
 
     engine::Ref<ActorTrackData> track_;
@@ -283,6 +292,7 @@ private:
     MoveKind moveKind_ = MoveKind::None;
     bool compound_ = false;
     bool pathBroken_ = false;
+    bool inPlay_ = false;  ///< From `resetState` until the fish is back in its pool, dying or not.
     std::size_t partIndex_ = 0;
     engine::Point facing_;
     LineSwim line_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "SharedClasses/Fish/FishTypes.h"
@@ -56,6 +57,8 @@ public:
     /// Scales the offsets, radii and speeds of a track's paths to the screen, in place.
     static void adjustTrack(engine::Value& track);
     static void adjustTracksDict(engine::Value& tracks);
+    /// The offset of one entry of a path's "Offset" list.
+    static engine::Point offsetOf(const engine::Value& entry);
     /// A height near the middle of the screen, where the special and the golden reward fish come in.
     static float randomEntryHeight();
 
@@ -71,8 +74,9 @@ public:
     void setNameDict(engine::Value names) { nameDict_ = std::move(names); }
     bool getFishActorMortality() const { return mortality_; }
     void setFishActorMortality(bool mortal) { mortality_ = mortal; }
-    GXScene* getScene() const { return scene_; }
-    void setScene(GXScene* scene) { scene_ = scene; }
+    /// Null once that scene is gone.
+    GXScene* getScene() const;
+    void setScene(GXScene* scene);
     engine::Point getInitPoint() const { return initPoint_; }
     void setInitPoint(engine::Point point) { initPoint_ = point; }
     _FishType getFishType() const { return fishType_; }
@@ -91,7 +95,9 @@ protected:
     BaseFishActorBase* takeEntryFish(const engine::Value& entry);
     /// Heads a fish that starts at or beyond a side of the screen inwards, and gives `x` moved out by `width`.
     static float enterFromEdge(BaseFishActorBase* fish, float x, float width);
-    static void startOnPath(BaseFishActorBase* fish, engine::Point position, const engine::Value& path);
+    /// Puts the fish at its offset from `origin` and readies it for the path.
+    static void startOnPath(BaseFishActorBase* fish, engine::Point origin, const engine::Value& path);
+    static void setUpPath(BaseFishActorBase& fish, const engine::Value& path);
     void addToScene(BaseFishActorBase* fish) const;
 
     int groupCounter_ = 0;
@@ -99,7 +105,7 @@ protected:
 private:
     engine::Value nameDict_;
     engine::Value trackDict_;
-    GXScene* scene_ = nullptr;
+    std::shared_ptr<GXScene*> sceneLink_;
     engine::Point initPoint_;
     _FishType fishType_ = _FishType::Small;
     bool mortality_ = false;

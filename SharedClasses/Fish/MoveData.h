@@ -115,7 +115,6 @@ public:
 
     /// Start, the four control points, end.
     std::array<engine::Point, 6> points() const;
-    void setPoints(const std::array<engine::Point, 6>& points);
 
     engine::Point startPosition;
     engine::Point endPosition;
