@@ -70,7 +70,7 @@ void FishGroup::createTutorialFishGroup(int track) {
     for (const Value& entry : path["Offset"].asArray()) {
         BaseFishActorBase* fish = takeEntryFish(entry);
         if (!fish) continue;
-        const float width = fish->getSprite()->getTexture()->getSize().width / 8;
+        const float width = fish->getSprite()->getTexture()->getContentSize().width / 8;
         startOnPath(fish, {enterFromEdge(fish, getInitPoint().x, width), getInitPoint().y}, path);
         addToScene(fish);
         fish->setZOrder(kTutorialFishZOrder);

@@ -268,7 +268,7 @@ public:
     bool getIsBossBattle() const { return isBossBattle_; }
     void setIsBossBattle(bool battle) { isBossBattle_ = battle; }
     /// True while a prize season or a many-fish phase runs.
-    bool getAddPrizeGroup() const { return addPrizeGroup_; }
+    bool getAddPrizeGroup() const override { return addPrizeGroup_; }
     void setAddPrizeGroup(bool adding) { addPrizeGroup_ = adding; }
     int getCurConfirmType() const { return confirmType_; }
     void setCurConfirmType(int type) { confirmType_ = type; }

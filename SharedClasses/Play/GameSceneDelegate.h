@@ -34,6 +34,8 @@ public:
 
     /// Multiplies the cost of every shot and the prize of every catch.
     virtual int getOddsNumber() = 0;
+    /// While a prize group or a season swims, bullets neither startle fish nor puff up puffers.
+    virtual bool getAddPrizeGroup() const { return false; }
     /// Credits a catch, multiplied by the odds.
     virtual void addPlayerMoney(int coins) = 0;
     virtual void addPlayerMoneyWithoutOdds(int coins) = 0;
