@@ -35,6 +35,7 @@ public:
     ~GXControl() override;
 
     static GXControl* sharedControl();
+    static bool hasSharedControl();
     /// Keeps a shared control of that type or replaces it. Any type but kTypeSwipe raises an assertion.
     static bool setSharedControl(int type);
     static void purgeSharedControl();

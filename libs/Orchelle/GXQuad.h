@@ -11,7 +11,7 @@ class CCCoder;
 class GXQuad : public engine::Object {
 public:
     /// A new autoreleased cell.
-    static GXQuad* quad();
+    static GXQuad* quad() { return engine::autoreleased(new GXQuad); }
 
     void initWithCoder(CCCoder* coder) {}
     void encodeWithCoder(CCCoder* coder) {}

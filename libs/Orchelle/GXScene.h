@@ -10,6 +10,7 @@
 
 namespace engine {
 class Layer;
+class Node;
 class Scene;
 }  // namespace engine
 
@@ -109,6 +110,8 @@ private:
     /// Answers the sprite that still needs a parent, if any.
     engine::Sprite* registerActor(GXActor* actor);
     void unregisterActor(GXActor* actor);
+    void forgetName(const std::string& name);
+    engine::Node* parentNodeFor(GXActor* actor) const;
     void detachControl();
 
     std::shared_ptr<GXScene*> link_;

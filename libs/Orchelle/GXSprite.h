@@ -55,7 +55,7 @@ public:
     void setRotation(float degrees);
     /// The rotation in counter-clockwise radians.
     float getCurRotation() const { return curRotation_; }
-    void setCurRotation(float radians) { curRotation_ = radians; }
+    void setCurRotation(float radians);
     /// A square that holds the sprite at any rotation.
     engine::Size getSize() const { return size_; }
     void setSize(engine::Size size) { size_ = size; }
@@ -86,8 +86,12 @@ private:
     enum class Placement { kPlain, kPixelAligned };
 
     const SpriteData::Frame& frameOfStep(int step) const;
+    const SpriteData::Collision* currentCollision() const;
+    engine::Point placeInBatch(engine::Point local) const;
+    void providePartSprites(std::size_t count);
     void buildParts(int step, Placement placement);
     void updateColour(float dt);
+    float effectPhase() const;
     void stepBlink();
     void stepIntervalBlink();
     void stepTint();
@@ -97,6 +101,7 @@ private:
     engine::Ref<engine::Sprite> carrier_;
     std::vector<engine::Ref<engine::Sprite>> partSprites_;  ///< Reused from step to step; spare ones are hidden.
     float curRotation_ = 0;
+    engine::Point rotor_{1, 0};  ///< The cosine and sine of curRotation_, which every hit test needs.
     engine::Size size_;
     engine::Size partOffset_;
     bool isEnabled_ = true;

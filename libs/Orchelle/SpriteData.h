@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+
+class NSDataStream;
 
 /// The contents of a ".sprite" animation file: pieces of one texture (modules), pictures made of them (frames) and
 /// timed runs of pictures (actions), converted to the chosen resource set. A cache shares one per name.
@@ -68,7 +69,7 @@ public:
     static SpriteData* fromCache(const std::string& name);
 
     bool initWithFile(const std::string& fileName);
-    bool initWithBytes(std::span<const std::uint8_t> bytes, const Scales& scales);
+    bool initWithStream(NSDataStream& stream, const Scales& scales);
 
     const std::vector<engine::Rect>& getModules() const { return modules_; }
     const std::vector<Frame>& getFrames() const { return frames_; }
