@@ -49,6 +49,7 @@ public:
 
 private:
     void startServices();
+    static void applyStoredVolumes();
     void detectFirstLaunch();
     void initDataBase();
     void appPushNotification();

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "SharedClasses/Shell/LoadingDelegate.h"
+#include "engine/files/ResourceUsage.h"
 #include "libs/Orchelle/GXGameController.h"
+
+class MainMenuScene;
 
 enum GAMESTATE { kGameStateMenu = 0, kGameStatePlaying = 2, kGameStatePaused = 3 };
 
@@ -20,9 +23,6 @@ enum SceneIndex {
 /// current scene while the logos or the loading screen show. The application owns the controller.
 class GameCtrlBase : public GXGameController, public LoadingDelegate {
 public:
-    /// The tag of the daily-reward layer in the play scene.
-    static constexpr int kDailyRewardLayerTag = 9987;
-
     /// The installed controller, as the game's class.
     static GameCtrlBase* sharedGame() { return static_cast<GameCtrlBase*>(GXGameController::sharedGame()); }
 
@@ -78,8 +78,9 @@ public:
 private:
     enum class AfterLoading { kMainMenu, kSingleGame, kMultiGame };
 
-    void showMainMenu();
+    MainMenuScene* showMainMenu();
     void prepareLoading(AfterLoading target, int stage);
+    void showLoadingScene(engine::ResourceInfoMap list);
 
     std::string planType_;
     int stage_ = 0;

@@ -9,7 +9,7 @@ namespace {
 engine::Ref<GXOption> theOption;
 
 void applyPlayersMusicVolume() {
-    engine::Audio::shared().setBackgroundMusicVolume(GamePreference::sharedPreference()->getMusicVolume());
+    engine::Audio::shared().setBackgroundMusicVolume(GamePreference::sharedPreference()->getmusicVolume());
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "SharedClasses/Shell/LogoSceneBase.h"
+
+/// This edition's logos.
+class LogoScene : public LogoSceneBase {};
