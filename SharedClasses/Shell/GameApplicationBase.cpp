@@ -214,8 +214,8 @@ void GameApplicationBase::playerGetMoney(int amount) {
 }
 
 void GameApplicationBase::requestNewStage(int page) {
-    constexpr const char* kUnlockProducts[] = {"", product::kUnlockHawaii, product::kUnlockCaribbean,
-                                               product::kUnlockAegean};
+    constexpr const char* kUnlockProducts[] = {"", products::kUnlockHawaii, products::kUnlockCaribbean,
+                                               products::kUnlockAegean};
     const bool forSale = page >= 0 && page < std::ssize(kUnlockProducts);
     PaySelectLayer::createWithProductIdentifier(forSale ? kUnlockProducts[page] : "");
 }

@@ -30,7 +30,6 @@ constexpr int kCoinsPerTopUp = 5;
 constexpr int kFewCoins = 20;
 constexpr int kAdEventForeground = 2;
 
-constexpr int kRootTagPromotionPanel = 9988;
 constexpr int kDailyRewardZ = 320;
 
 void reloadFreeCannons() {
@@ -66,7 +65,7 @@ void holdSingleGame(GameScene& game) {
     if (!root->getChildByTag(kRootTagDailyReward)) game.checkDailyReward();
 
     if (game.getDRLayer() && wrapper::getBooleanForKey("TutorialPlayed") && !game.getIsPause()) {
-        if (auto* panel = root->getChildByTag<PublicizePanel>(kRootTagPromotionPanel)) panel->hide(nullptr);
+        if (auto* panel = root->getChildByTag<PublicizePanelLayer>(PublicizePanelLayer::kTag)) panel->hide();
         root->addChild(game.getDRLayer(), kDailyRewardZ, kRootTagDailyReward);
         game.setDRLayer(nullptr);
         game.setIsPause(true);
