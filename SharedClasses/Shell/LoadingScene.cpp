@@ -37,12 +37,13 @@ bool LoadingScene::initWith(ResourceInfoMap list, LoadingDelegate* delegate) {
 
 void LoadingScene::onEnter() {
     Scene::onEnter();
-    TextureCache::shared().removeUnusedTextures();
-    Director::shared().purgeCachedData();
     schedule(&LoadingScene::loadingCallBack);
 }
 
 void LoadingScene::loadingCallBack(float dt) {
+    // Not before now is the previous scene gone, and with it the last user of its pictures.
+    if (loaded_ == 0) Director::shared().purgeCachedData();
+
     const TimeSlice slice;
     while (loaded_ < total_) {
         loadOneResource();
