@@ -47,7 +47,7 @@ public:
     static void SKChangeToPlayMode();
     static void SKChangeToMenuMode();
     /// One blink of a highlighted item.
-    static engine::Action* flash();
+    static engine::Action flash();
     static void cclog(const std::string& text);
 
     /// A `RemoteKey`.

@@ -9,9 +9,19 @@ class Node;
 class Particles;
 }  // namespace engine
 
+class ChestGameLayerBase;
+
+// The kinds of prize, as the chest table names them.
+inline constexpr char kPrizeGold[] = "Gold";
+inline constexpr char kPrizeExperience[] = "Exp";
+inline constexpr char kPrizeLaser[] = "Laser";
+inline constexpr char kPrizeToxicFog[] = "ToxicWeapon";
+
 /// A small chest lying in the sea. Touching it starts the five-chest game. The actor pool owns it.
 class ChestActorBase : public BaseActor {
 public:
+    enum Animation { kClosed, kOpening, kOnOffer };
+
     bool initWithDef(const std::string& name) override;
     int getBaseActortype() override { return 7; }
     void resetState() override;
@@ -33,7 +43,6 @@ public:
 
     int getPrizeNumber() const { return prizeNumber_; }
     void setPrizeNumber(int number) { prizeNumber_ = number; }
-    /// "Gold", "Exp", "Laser" or "ToxicWeapon".
     const std::string& getPrizeType() const { return prizeType_; }
     void setPrizeType(std::string type) { prizeType_ = std::move(type); }
     bool getIsOpen() const { return isOpen_; }
@@ -44,6 +53,8 @@ public:
 protected:
     /// Where the chests meet, a little above the middle of the screen.
     static engine::Point gatherPoint();
+    /// Null outside a play scene.
+    ChestGameLayerBase* chestLayer() const;
     bool initChest(const std::string& name, const std::string& group);
 
 private:

@@ -15,9 +15,6 @@ enum class ChestGameState { Idle, Started, Picking };
 /// The chests are actors of the scene; their icons, labels and the GO button are children of this layer.
 class ChestGameLayerBase : public engine::Layer {
 public:
-    /// Tag of the reward nodes that GO sweeps away.
-    static constexpr int kRewardTag = 11;
-
     void initLayer(GameSceneBase* scene);
 
     /// A chest fish was caught: its chest appears near this point when the big-catch banner ends.
@@ -30,7 +27,7 @@ public:
     /// Starts the five-chest game.
     void addChest();
     /// Adds a node that shows what one of the five chests holds. It goes, at the latest, when a chest is picked.
-    void addRewardNode(engine::Node* node);
+    void addRewardNode(engine::Node* node, engine::Point position, bool sweptByGo);
     /// Adds the GO button.
     void DelChestScoreNumber();
     void GoRandomOval(engine::Node* sender);

@@ -35,7 +35,7 @@ private:
     engine::Action showAction(float bannerWidth);
     engine::Action hideAction();
     void updateShowUserCenterTipFlag();
-    void setCanShowUserCenterTip() { canShowUserCenterTip_ = true; }
+    void setCanShowUserCenterTip(float dt) { canShowUserCenterTip_ = true; }
 
     engine::Ref<IntegralSprite> sessionTip_;
     bool canShowUserCenterTip_ = false;

@@ -116,7 +116,8 @@ private:
     int bankSuperWeapon(int banked);
     void offerNewStages(int level);
     void addBlur(engine::Point point, int zOrder);
-    void refreshShellButton();
+    void offerHawaii(int zOrder);
+    void loadShell(ShellType shell);
 
     int curStage_ = 0;
     ShellType savedShellType_ = kShellOrdinary;

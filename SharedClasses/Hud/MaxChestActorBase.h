@@ -2,11 +2,7 @@
 
 #include "SharedClasses/Hud/ChestActorBase.h"
 
-namespace engine {
-class AtlasLabel;
-class Node;
-class Sprite;
-}  // namespace engine
+class GoldPrizeActorBase;
 
 /// A big chest: the one that follows a golden catch, or one of the five to pick from. Once opened it shows its reward,
 /// sends it to the HUD, pays it on arrival and goes back to the actor pool.
@@ -39,11 +35,12 @@ public:
 
 private:
     engine::Point slotPosition() const;
-    void showExperienceReward(engine::Node& layer);
+    void showExperienceReward(ChestGameLayerBase& layer);
     void showChestLight(engine::Node& layer);
-    void flyToHud(engine::Node& layer, engine::Node* icon, engine::Point target);
+    void flyToHud(engine::Node& layer, engine::Node* icon, engine::Point start, engine::Point target);
     void addGoldPrizeWithPlayAnimation();
-    void addGoldAt();
+    void launchCoins(float dt);
+    GoldPrizeActorBase* addGoldAt();
     void addGoldPrizeDel() override;
     void grantPrize();
 
@@ -51,7 +48,7 @@ private:
     int direction_ = 0;
     /// True from the opening until the reward has been paid.
     bool owesReward_ = false;
-    engine::Ref<engine::Sprite> chestGoldSprite_;
-    engine::Ref<engine::Sprite> upSprite_;
-    engine::Ref<engine::AtlasLabel> chestLabel_;
+    engine::Ref<engine::Node> chestGoldSprite_;
+    engine::Ref<engine::Node> upSprite_;
+    engine::Ref<engine::Node> chestLabel_;
 };

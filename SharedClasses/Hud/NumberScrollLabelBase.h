@@ -30,7 +30,7 @@ public:
     /// Rewrites every cell without sliding.
     void reloadAllComponents();
 
-    /// The clip, in points of the screen. While it is empty the next draw takes the label's own rectangle.
+    /// The clip, in points of the screen. While it is empty the clip follows the label.
     engine::Rect getScissorRect() const { return scissorRect_; }
     void setScissorRect(engine::Rect rect) { scissorRect_ = rect; }
 
@@ -48,7 +48,6 @@ private:
     void updateNumber();
     engine::AtlasLabel* addDigit(int place, float y);
     void slideDigit(int place);
-    void removeComponent(engine::Node* digit);
 
     int componentCount_ = 1;
     int step_ = 0;

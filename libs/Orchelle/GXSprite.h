@@ -29,6 +29,7 @@ public:
     void setSpriteBN(engine::SpriteBatch* batchNode);
     /// Starts or stops the per-frame update; on starting, the step that is showing runs its full time again.
     void setUpdatebySelf(bool on);
+    bool getUpdatebySelf() const { return selfUpdating_; }
     void update(float dt) override;
 
     /// Restarts an action without showing it yet; an index out of range is ignored.
