@@ -63,6 +63,7 @@ private:
 class RedeemWrapper {
 public:
     static void showRedeemView();
+    static void allowRedeemView();
 };
 
 /// Hooks around a purchase. This edition's host shows the progress itself.

@@ -1,0 +1,143 @@
+#include <json/json.h>
+
+#include <cstdio>
+#include <sstream>
+#include <utility>
+
+#include "host/JavaSide.h"
+
+namespace host {
+namespace {
+
+constexpr float kNoticeSeconds = 3;
+constexpr float kHelpSeconds = 12;
+
+constexpr Phrase kOk{"OK", "确定", "確定"};
+constexpr Phrase kCancel{"Cancel", "取消", "取消"};
+constexpr Phrase kQuit{"Quit", "退出", "結束"};
+constexpr Phrase kQuitTitle{"Quit Tidalune?", "要退出 Tidalune 吗？", "要結束 Tidalune 嗎？"};
+constexpr Phrase kLeave{"Leave", "离开", "離開"};
+constexpr Phrase kLeaveTitle{"Leave this game?", "要离开本局游戏吗？", "要離開本局遊戲嗎？"};
+constexpr Phrase kProgressKept{"Your coins and progress are saved.", "金币和进度都会保存。", "金幣和進度都會儲存。"};
+constexpr Phrase kNoNetwork{"There is no network connection.", "没有网络连接。", "沒有網路連線。"};
+constexpr Phrase kAccept{"Accept", "接受", "接受"};
+constexpr Phrase kPurchaseTitle{"Purchase", "购买", "購買"};
+constexpr Phrase kNothingCharged{"There is no real store: nothing is charged.", "这里没有真正的商店，不会收取任何费用。",
+                                 "這裡沒有真正的商店，不會收取任何費用。"};
+constexpr Phrase kCoins{"Coins", "金币", "金幣"};
+constexpr Phrase kRedeemTitle{"Redeem a code", "兑换码", "兌換碼"};
+constexpr Phrase kNoRedeem{"Codes cannot be redeemed on this computer.", "这台电脑上无法使用兑换码。",
+                           "這台電腦上無法使用兌換碼。"};
+constexpr Phrase kLicencesTitle{"Licences", "许可", "授權"};
+constexpr char kLicences[] =
+    "SDL, SDL_image, SDL_ttf, SDL_mixer: zlib licence\n"
+    "libcurl: curl licence\n"
+    "JsonCpp, libxml2, Mesa: MIT licence\n"
+    "SQLite, libmd's MD5: public domain\n"
+    "Quicksand: SIL Open Font Licence\n"
+    "WenQuanYi Micro Hei: Apache Licence 2.0";
+
+/// "PRODUCT_UNLOCK_HAWAII" reads "Unlock Hawaii".
+std::string spellOut(std::string_view productId) {
+    for (const std::string_view prefix : {"PRODUCT_", "PROPS_"}) {
+        if (productId.starts_with(prefix)) productId.remove_prefix(prefix.size());
+    }
+    std::string name;
+    for (const unsigned char letter : productId) {
+        const bool startsWord = name.empty() || name.back() == ' ';
+        name += static_cast<char>(letter == '_' ? ' ' : startsWord ? letter : std::tolower(letter));
+    }
+    return name;
+}
+
+}  // namespace
+
+void JavaSide::ask(const Phrase& title, const std::string& message, const Phrase& accept,
+                   std::function<void(bool)> decided) {
+    dialogs_.show({.title = translate(title),
+                   .message = message,
+                   .buttons = {translate(kCancel), translate(accept)},
+                   .onAnswer = [decided](int button, const std::string&) { decided(button == 1); }});
+}
+
+void JavaSide::tell(const Phrase& title, const std::string& message, std::function<void()> closed) {
+    Dialog dialog{.title = translate(title), .message = message, .buttons = {translate(kOk)}};
+    if (closed) dialog.onAnswer = [closed](int, const std::string&) { closed(); };
+    dialogs_.show(std::move(dialog));
+}
+
+void JavaSide::defineDialogs() {
+    defineAction("showAlertView", "(ILjava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V", [this](const List& alert) {
+        Dialog dialog{.title = alert[1].toText(), .message = alert[2].toText()};
+        for (const Value& title : alert[3].isNull() ? List{translate(kOk)} : std::get<List>(alert[3])) {
+            dialog.buttons.push_back(title.toText());
+        }
+        dialog.onAnswer = [this, serial = alert[0].toInt()](int button, const std::string&) {
+            reply("nativeClickedButtonAtIndex", serial, button);
+        };
+        dialogs_.show(std::move(dialog));
+    });
+    defineAction("showInputDialog", "(Ljava/lang/String;Ljava/lang/String;)V", [this](const List& arguments) {
+        const auto confirm = [this](int button, const std::string& input) {
+            if (button == 1) reply("nativeInputDialogConfirmed", input);
+        };
+        dialogs_.show({.title = arguments[0].toText(),
+                       .buttons = {translate(kCancel), translate(kOk)},
+                       .input = arguments[1].toText(),
+                       .onAnswer = confirm,
+                       .selected = 1});
+    });
+    defineAction("queryExitGame", "()V", [this](const List&) {
+        if (std::exchange(isAskingExit_, true)) return;
+        ask(kQuitTitle, translate(kProgressKept), kQuit, [this](bool accepted) {
+            isAskingExit_ = false;
+            wantsExit_ = accepted;
+        });
+    });
+    defineAction("showGameLayerExitConfirm", "()V", [this](const List&) {
+        ask(kLeaveTitle, translate(kProgressKept), kLeave,
+            [this](bool accepted) { reply(accepted ? "nativeConfirmExitGameLayer" : "nativeCancelExitGameLayer"); });
+    });
+    defineAction(
+        "showLicenses", "()V", [this](const List&) { tell(kLicencesTitle, kLicences); }, kActivityClass);
+
+    defineAction("showWaitingDialog", "()V", [this](const List&) { dialogs_.setWaiting(true); });
+    defineAction("removeWaitingDialog", "()V", [this](const List&) { dialogs_.setWaiting(false); });
+    defineAction("showLoadingAnimation", "()V", [this](const List&) { dialogs_.setLoading(true); });
+    defineAction("hideLoadingAnimation", "()V", [this](const List&) { dialogs_.setLoading(false); });
+    defineAction("showFistHelpImage", "()V", [this](const List&) { dialogs_.showNotice(helpText_, kHelpSeconds); });
+    for (const char* name : {"networkUnAvailableNotify", "networkUnReachableNotify"}) {
+        defineAction(name, "()V", [this](const List&) { dialogs_.showNotice(translate(kNoNetwork), kNoticeSeconds); });
+    }
+}
+
+void JavaSide::definePurchases() {
+    // The store is this dialog, so it is always in reach and needs no catalogue of its own.
+    defineConstant("networkReachable", "()Z", true);
+    defineConstant("sendProductInfoToJava", "(Ljava/lang/String;)V", {});
+
+    defineAction("requestProductData", "(Ljava/lang/String;II)V",
+                 [this](const List& arguments) { reply("nativeDidReceivedProducts", arguments[0].toText()); });
+    defineAction("addPayment", "(Ljava/lang/String;)V", [this](const List& arguments) {
+        replies_.push_back([this, productId = arguments[0].toText()] { offerPurchase(productId); });
+    });
+    defineAction("showRedeemView", "()V", [this](const List&) {
+        tell(kRedeemTitle, translate(kNoRedeem), [this] { reply("nativeRedeemFailed"); });
+    });
+}
+
+void JavaSide::offerPurchase(const std::string& productId) {
+    std::istringstream record(vm_.callNative<std::string>(kBridgeClass, "nativeGetProductInfo", productId));
+    Json::Value product;
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), record, &product, nullptr) || !product.isObject()) {
+        reply("nativeDidFailedTransaction", productId);
+        return;
+    }
+    const bool isCoinPack = product["itemType"] == "0";
+    const std::string name = isCoinPack ? product["moneyAmount"].asString() + ' ' + translate(kCoins) : spellOut(productId);
+    ask(kPurchaseTitle, name + '\n' + translate(kNothingCharged), kAccept, [this, productId](bool accepted) {
+        reply(accepted ? "nativeDidCompleteTransaction" : "nativeDidFailedTransaction", productId);
+    });
+}
+
+}  // namespace host
