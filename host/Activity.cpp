@@ -77,11 +77,10 @@ void Activity::pressDeviceBack() {
     if (takesInput()) vm_.callNative<bool>(kEngineClass, "nativeKey", kDeviceBackKey);
 }
 
-void Activity::touch(TouchPhase phase, float x, float y) {
+bool Activity::touch(TouchPhase phase, float x, float y) {
     // A touch that has begun always gets its end.
-    if (phase == TouchPhase::Began ? takesInput() : isRunning()) {
-        vm_.callNative(kEngineClass, "nativeTouch", phase, kTouchId, x, y);
-    }
+    const bool isHeard = phase == TouchPhase::Began ? takesInput() : isRunning();
+    return isHeard && vm_.callNative<bool>(kEngineClass, "nativeTouch", phase, kTouchId, x, y);
 }
 
 void Activity::enterBackground() {

@@ -35,7 +35,8 @@ public:
     /// A `PadEvent`.
     void sendPadEvent(int type, float x = 0, float y = 0);
     void pressDeviceBack();
-    void touch(TouchPhase phase, float x, float y);
+    /// True when something on the screen has taken the touch for itself.
+    bool touch(TouchPhase phase, float x, float y);
 
     void enterBackground();
     void enterForeground();

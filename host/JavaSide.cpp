@@ -170,8 +170,9 @@ void JavaSide::defineDevice() {
     defineConstant("getPointY", "()F", 0.0f);
 
     defineAction("killApp", "()V", [this](const List&) { wantsExit_ = true; });
-    defineAction("skChangeToPlayMode", "()V", [this](const List&) { isPlayMode_ = true; });
-    defineAction("skChangeToMenuMode", "()V", [this](const List&) { isPlayMode_ = false; });
+    // The desktop has keys enough to aim and to steer the hand at once, so it needs no modes.
+    defineConstant("skChangeToPlayMode", "()V", {});
+    defineConstant("skChangeToMenuMode", "()V", {});
     defineAction("saveToPhoto", kTakesText, [this](const List& arguments) { savePhoto(arguments[0].toText()); });
     defineAction(
         "setIsLoading", "(Z)V", [this](const List& arguments) { isLoading_ = arguments[0].toBool(); }, kRendererClass);

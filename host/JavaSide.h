@@ -43,8 +43,6 @@ public:
     /// Whether the game or the player has asked for the program to end.
     bool wantsExit() const { return wantsExit_; }
     void cancelExit() { wantsExit_ = false; }
-    /// Whether the game wants the pad to aim rather than steer the hand.
-    bool isPlayMode() const { return isPlayMode_; }
     /// Whether the game asks for reload steps in place of frames.
     bool isLoading() const { return isLoading_; }
     void setLoading(bool loading) { isLoading_ = loading; }
@@ -90,7 +88,6 @@ private:
     bool hasCommitFailed_ = false;
     bool isAskingExit_ = false;
     bool wantsExit_ = false;
-    bool isPlayMode_ = false;
     bool isLoading_ = false;
     bool isLogging_ = false;
 };

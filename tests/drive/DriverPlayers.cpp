@@ -1,0 +1,72 @@
+// The two players that need no script. Each is asked once a frame.
+
+#include "SharedClasses/Play/GameSceneBase.h"
+#include "SharedClasses/Weapons/WeaponBase.h"
+#include "SharedClasses/Weapons/WeaponManagerBase.h"
+#include "host/Aim.h"
+#include "tests/drive/Driver.h"
+#include "tests/drive/Probe.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr int kBotFramesPerShot = 20;
+constexpr int kMonkeyFramesPerAct = 6;
+constexpr int kMonkeyKeys[] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyOK, kKeyOK, kKeyLaser, kKeyShop, kKeyBack};
+
+}  // namespace
+
+void Driver::actAsBot() {
+    GameSceneBase* scene = GameSceneBase::current();
+    if (!scene || frame_ % kBotFramesPerShot != 0) return;
+    const Rect sea = visibleRect();
+    const std::optional<Point> fish = findNearestFish(sea.bottom());
+    if (!fish) return;
+
+    if (scene->getGXSceneType() == kGXSceneFight) {
+        const Point pixel = View::shared().designToFrame(*fish);
+        if (!scene->getIsPause()) tap(pixel.x, pixel.y);
+        return;
+    }
+    const Point cannon = sea.bottom();
+    activity_.sendPadEvent(kPadAim, host::aimThrough(fish->x - cannon.x, fish->y - cannon.y, cannon.y, sea.size.width / 2));
+    activity_.sendPadEvent(kPadFire);
+}
+
+void Driver::actAsMonkey() {
+    // The standard's distributions differ between libraries; the raw generator does not.
+    const auto below = [this](std::size_t limit) { return static_cast<int>(monkey_() % limit); };
+    if (below(kMonkeyFramesPerAct) != 0) return;
+
+    const int roll = below(1000);
+    if (activity_.isInBackground()) {
+        if (roll < 200) loseContext();
+        activity_.enterForeground();
+    } else if (java_.getDialogs().count() > 0 && roll < 500) {
+        answer(below(2));
+    } else if (roll < 250) {
+        activity_.sendPadEvent(kPadAim, below(91) - 45);
+        activity_.sendPadEvent(kPadFire);
+    } else if (roll < 400) {
+        const int type = kPadNoDevice + below(kPadClick - kPadNoDevice + 1);
+        const int x = below(201) - 100;
+        activity_.sendPadEvent(type, x, below(201) - 100);
+    } else if (roll < 600) {
+        activity_.pressRemoteKey(kMonkeyKeys[below(std::size(kMonkeyKeys))]);
+    } else if (const std::vector<Button> buttons = findButtons(); roll < 880 && !buttons.empty()) {
+        const Point centre = buttons[below(buttons.size())].box.center();
+        tap(centre.x, centre.y);
+    } else if (roll < 975) {
+        const int x = below(java_.getDevice().width);
+        tap(x, below(java_.getDevice().height));
+    } else if (roll < 994) {
+        activity_.pressDeviceBack();
+    } else {
+        activity_.enterBackground();
+    }
+    java_.cancelExit();
+}
+
+}  // namespace drive

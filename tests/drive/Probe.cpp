@@ -1,0 +1,78 @@
+#include "tests/drive/Probe.h"
+
+#include "SharedClasses/Play/GameSceneBase.h"
+#include "SharedClasses/Player/PlayerActorBase.h"
+#include "SharedClasses/Shell/BaseActorBase.h"
+#include "SharedClasses/Shell/GameCtrlBase.h"
+#include "bridge/KestovaController.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+void collectButtons(const Node& node, std::vector<Button>& buttons) {
+    if (!node.isVisible()) return;
+    const auto* menu = dynamic_cast<const Menu*>(&node);
+    for (const Ref<Node>& child : node.getChildren()) {
+        const auto* item = dynamic_cast<const MenuItem*>(child.get());
+        if (item && menu && menu->isEnabled() && menu->isTouchEnabled() && item->isVisible() && item->isEnabled()) {
+            const Rect world = item->getWorldTransform().apply(Rect({}, item->getContentSize()));
+            if (world.size.width > 0 && world.size.height > 0 && visibleRect().contains(world.center())) {
+                const View& view = View::shared();
+                buttons.push_back({item->getTag(), {view.designToFrame(world.leftTop()), world.size * view.getScale()}});
+            }
+        }
+        collectButtons(*child, buttons);
+    }
+}
+
+int countActors(const GameSceneBase* scene, const char* group) {
+    return scene ? static_cast<int>(scene->getActors(group).size()) : 0;
+}
+
+}  // namespace
+
+std::vector<Button> findButtons() {
+    std::vector<Button> buttons;
+    if (const Scene* scene = Director::shared().getRunningScene()) collectButtons(*scene, buttons);
+    return buttons;
+}
+
+Json::Value describeGame() {
+    GameSceneBase* scene = GameSceneBase::current();
+    const PlayerActorBase* player = PlayerActorBase::sharedActor();
+    Json::Value state;
+    state["status"] = KestovaController::sharedKestovaController()->getNowGameStatus();
+    state["scene"] = GameCtrlBase::sharedGame()->getCurrSceneIndex();
+    state["stage"] = scene ? scene->getCurStage() : 0;
+    state["paused"] = scene && scene->getIsPause();
+    state["coins"] = player->getCoins();
+    state["gems"] = player->getGemNumber();
+    state["level"] = player->getPlayerLevel();
+    state["cannon"] = player->getCurWeaponLevel();
+    state["shots"] = scene ? scene->getShotsFired() : 0;
+    state["fish"] = countActors(scene, kGroupFish);
+    state["bullets"] = countActors(scene, kGroupBullet);
+    state["nets"] = countActors(scene, kGroupNet);
+    state["nodes"] = Node::getAliveCount();
+    state["textureBytes"] = static_cast<Json::Int64>(Texture::getTotalBytes());
+    state["assertions"] = getAssertionCount();
+    state["missingFiles"] = files::getMissingCount();
+    return state;
+}
+
+std::optional<Point> findNearestFish(Point origin) {
+    const GameSceneBase* scene = GameSceneBase::current();
+    if (!scene) return std::nullopt;
+    std::optional<Point> nearest;
+    for (const Ref<BaseActorBase>& fish : scene->getActors<BaseActorBase>(kGroupFish)) {
+        const Point place = fish->getPosition();
+        if (!fish->getIsAlive() || !visibleRect().contains(place)) continue;
+        if (!nearest || origin.distanceTo(place) < origin.distanceTo(*nearest)) nearest = place;
+    }
+    return nearest;
+}
+
+}  // namespace drive

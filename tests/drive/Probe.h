@@ -1,0 +1,26 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+/// What the driver sees of the running game. Unlike the host, it looks inside.
+namespace drive {
+
+struct Button {
+    int tag;
+    /// In frame pixels, y down.
+    engine::Rect box;
+};
+
+/// The menu items on screen that are shown and enabled, in drawing order.
+std::vector<Button> findButtons();
+/// The game's part of the `state` line.
+Json::Value describeGame();
+/// In design points: the fish on screen that is nearest to `origin`.
+std::optional<engine::Point> findNearestFish(engine::Point origin);
+
+}  // namespace drive
