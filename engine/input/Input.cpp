@@ -64,24 +64,24 @@ void Input::handleKey(Key key) {
     }
 }
 
-void Input::handleTouch(TouchPhase phase, int id, Point pixel) {
+bool Input::handleTouch(TouchPhase phase, int id, Point pixel) {
     const Point location = View::shared().frameToDesign(pixel);
     if (phase == TouchPhase::Began) {
         // The end of an earlier touch with this id was lost.
         if (touches_.contains(id)) handleTouch(TouchPhase::Cancelled, id, pixel);
-        if (!dispatchesTouches_) return;
+        if (!dispatchesTouches_) return false;
         touches_[id] = {id, location, location, location};
     }
     const auto found = touches_.find(id);
-    if (found == touches_.end()) return;
+    if (found == touches_.end()) return false;
 
     found->second.previousLocation = std::exchange(found->second.location, location);
     const Touch touch = found->second;
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(found);
-    dispatch(phase, touch);
+    return dispatch(phase, touch);
 }
 
-void Input::dispatch(TouchPhase phase, const Touch& touch) {
+bool Input::dispatch(TouchPhase phase, const Touch& touch) {
     for (const auto& registration : std::vector(registrations_)) {
         TouchReceiver* receiver = registration->receiver;
         const bool claimed = registration->claimed.contains(touch.id);
@@ -89,7 +89,7 @@ void Input::dispatch(TouchPhase phase, const Touch& touch) {
         const Ref<Object> alive = dynamic_cast<Object*>(receiver);
         if (registration->targeted) {
             if (phase != TouchPhase::Began && !claimed) continue;
-            if (offerTargeted(*registration, phase, touch) && registration->swallows) return;
+            if (offerTargeted(*registration, phase, touch) && registration->swallows) return true;
             continue;
         }
         switch (phase) {
@@ -99,6 +99,7 @@ void Input::dispatch(TouchPhase phase, const Touch& touch) {
             case TouchPhase::Cancelled: receiver->ccTouchesCancelled({touch}); break;
         }
     }
+    return false;
 }
 
 bool Input::offerTargeted(Registration& registration, TouchPhase phase, const Touch& touch) {

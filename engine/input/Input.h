@@ -68,8 +68,8 @@ public:
     void addKeyReceiver(KeyReceiver* receiver);
     void removeKeyReceiver(KeyReceiver* receiver);
 
-    /// A touch in frame pixels with y down, from the host or injected by the game.
-    void handleTouch(TouchPhase phase, int id, Point pixel);
+    /// A touch in frame pixels with y down, from the host or injected by the game. True when it was swallowed.
+    bool handleTouch(TouchPhase phase, int id, Point pixel);
     void handleKey(Key key);
 
 private:
@@ -83,7 +83,7 @@ private:
     };
 
     void add(Registration registration);
-    void dispatch(TouchPhase phase, const Touch& touch);
+    bool dispatch(TouchPhase phase, const Touch& touch);
     static bool offerTargeted(Registration& registration, TouchPhase phase, const Touch& touch);
 
     std::vector<std::shared_ptr<Registration>> registrations_;

@@ -50,9 +50,9 @@ void Java_org_tidalune_engine_EngineNatives_nativeDraw(JNIEnv*, jclass) {
     Director::shared().draw();
 }
 
-void Java_org_tidalune_engine_EngineNatives_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x, jfloat y) {
-    if (phase < 0 || phase > static_cast<jint>(TouchPhase::Cancelled)) return;
-    Input::shared().handleTouch(static_cast<TouchPhase>(phase), id, {x, y});
+jboolean Java_org_tidalune_engine_EngineNatives_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x, jfloat y) {
+    if (phase < 0 || phase > static_cast<jint>(TouchPhase::Cancelled)) return JNI_FALSE;
+    return Input::shared().handleTouch(static_cast<TouchPhase>(phase), id, {x, y});
 }
 
 jboolean Java_org_tidalune_engine_EngineNatives_nativeKey(JNIEnv*, jclass, jint code) {

@@ -19,9 +19,10 @@ JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeUpdate(JNIEn
 /// Draws into the bound framebuffer of the current OpenGL ES 1.1 context. The host swaps.
 JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeDraw(JNIEnv*, jclass);
 
-/// `phase` is 0 began, 1 moved, 2 ended, 3 cancelled; the place is in frame pixels with y down.
-JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeTouch(JNIEnv*, jclass, jint phase, jint id,
-                                                                          jfloat x, jfloat y);
+/// `phase` is 0 began, 1 moved, 2 ended, 3 cancelled; the place is in frame pixels with y down. True when
+/// something on the screen swallowed the touch.
+JNIEXPORT jboolean JNICALL Java_org_tidalune_engine_EngineNatives_nativeTouch(JNIEnv*, jclass, jint phase, jint id,
+                                                                              jfloat x, jfloat y);
 /// Android's key code 4 (back) or 82 (menu); false for any other.
 JNIEXPORT jboolean JNICALL Java_org_tidalune_engine_EngineNatives_nativeKey(JNIEnv*, jclass, jint code);
 

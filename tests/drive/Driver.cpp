@@ -112,13 +112,14 @@ void Driver::defineInputWords() {
         const auto phase = std::ranges::find(kPhases, line.word()) - kPhases.begin();
         const float x = line.number<float>();
         const float y = line.number<float>();
-        if (phase == kPhases.size()) line.reject();
+        if (phase == std::ssize(kPhases)) line.reject();
         if (line.complete()) activity_.touch(static_cast<host::TouchPhase>(phase), x, y);
     };
     words_["press"] = [this](Line& line) {
         const int tag = line.number<int>();
         const std::vector<Button> buttons = findButtons();
-        const auto topmost = std::find_if(buttons.rbegin(), buttons.rend(), [&](auto& item) { return item.tag == tag; });
+        const auto topmost =
+            std::find_if(buttons.rbegin(), buttons.rend(), [&](auto& item) { return item.tag == tag; });
         if (topmost == buttons.rend()) line.reject();
         if (line.complete()) tap(topmost->box.midX(), topmost->box.midY());
     };
