@@ -19,6 +19,8 @@ public:
     Texture* addImage(const std::string& name);
     /// Decodes on another thread, then calls `done` on the GL thread, with null after a failure.
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
+    /// Blocks until every picture under way is decoded, so that it arrives at the next frame.
+    void waitForDecoders() { decoders_.clear(); }
     Texture* find(const std::string& name) const;
 
     void remove(const std::string& name);

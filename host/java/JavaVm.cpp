@@ -162,7 +162,8 @@ struct JavaVm::Functions {
 
     static JNINativeInterface_ makeEnvironment() {
         void (*lacking[sizeof(JNINativeInterface_) / sizeof(void*)])();
-        std::ranges::fill(lacking, +[] { abortWith("the library calls a JNI function that this host lacks"); });
+        std::ranges::fill(
+            lacking, +[] { abortWith("the library calls a JNI function that this host lacks"); });
         JNINativeInterface_ table;
         std::memcpy(&table, lacking, sizeof table);
 
@@ -240,7 +241,8 @@ void JavaVm::defineRuntimeClasses() {
 }
 
 void JavaVm::add(Class& type, const std::string& name, const std::string& signature, decltype(Method::body) body) {
-    std::erase_if(type.methods, [&](auto& entry) { return entry.first == name && entry.second.signature == signature; });
+    std::erase_if(type.methods,
+                  [&](auto& entry) { return entry.first == name && entry.second.signature == signature; });
     type.methods.emplace(name, Method{name, signature, parametersOf(signature), std::move(body)});
 }
 
@@ -264,7 +266,7 @@ void JavaVm::observe(std::function<void(const std::string&, const List&)> observ
 }
 
 void* JavaVm::findNative(const char* owner, const char* name) {
-    std::string symbol = "Java/" + java::classPath(owner) + '/' + name;
+    std::string symbol = "Java/" + (owner[0] == '/' ? owner + 1 : java::classPath(owner)) + '/' + name;
     std::ranges::replace(symbol, '/', '_');
     return dlsym(RTLD_DEFAULT, symbol.c_str());
 }

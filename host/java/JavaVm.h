@@ -17,13 +17,14 @@ namespace host {
 // The classes that the library talks to, by their paths below the package root.
 inline constexpr char kBridgeClass[] = "lib/NativeWrapper";
 inline constexpr char kRendererClass[] = "lib/Renderer";
-inline constexpr char kEngineClass[] = "engine/EngineNatives";
 inline constexpr char kMissionClass[] = "lib/MissionController";
 inline constexpr char kDisplayClass[] = "lib/DisplayWrapper";
 inline constexpr char kRedeemClass[] = "Marevo/RedeemWrapper";
 inline constexpr char kMusicClass[] = "Marevo/CMGCMusicPlayer";
 inline constexpr char kActivityClass[] = "divivirizo/Tidalune";
 extern const char kRemoteClass[];
+/// The engine has a package of its own, whatever the game's root is.
+inline constexpr char kEngineClass[] = "/org/tidalune/engine/EngineNatives";
 
 /// Just enough of a Java VM for the library: static methods written in C++, strings, boxes, lists and tables.
 ///
@@ -117,7 +118,8 @@ R JavaVm::callNative(const char* owner, const char* name, const Args&... args) {
                                       std::conditional_t<std::is_same_v<R, bool>, jboolean, R>>;
     const std::size_t base = locals_.size();
     return [&](auto... arguments) -> R {
-        const auto native = reinterpret_cast<Result (*)(JNIEnv*, jclass, decltype(arguments)...)>(linkNative(owner, name));
+        const auto native =
+            reinterpret_cast<Result (*)(JNIEnv*, jclass, decltype(arguments)...)>(linkNative(owner, name));
         const std::size_t firstOwn = locals_.size();
         if constexpr (std::is_void_v<R>) {
             native(&env_, nullptr, arguments...);

@@ -243,6 +243,8 @@ void Driver::launch() {
 void Driver::step() {
     if (java_.wantsExit()) return end();
     ++frame_;
+    // Otherwise the frame at which a picture arrives would depend on the machine.
+    engine::TextureCache::shared().waitForDecoders();
     sandbox_.moveClock(1.0 / kFramesPerSecond);
     activity_.update(1.0f / kFramesPerSecond);
     if (drawsEveryFrame_ && !activity_.isInBackground()) draw();
