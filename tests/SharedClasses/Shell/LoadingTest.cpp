@@ -1,0 +1,88 @@
+#include "SharedClasses/Shell/LoadingLayer.h"
+#include "SharedClasses/Shell/LoadingScene.h"
+#include "SharedClasses/Shell/PreloadLists.h"
+#include "SharedClasses/Shell/ResourceInfoLoader.h"
+#include "engine/Engine.h"
+#include "extern/CCResource.h"
+#include "tests/support/HostFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Loading : public HostFixture, public LoadingDelegate {
+protected:
+    void SetUp() override {
+        setUpScreen();
+        ResourceInfoLoader::sharedLoader()->setStageId(1);
+    }
+    void loadingComplete() override { ++completions; }
+
+    static bool isLoaded(const std::string& name) { return TextureCache::shared().find(CCResource::getName(name)); }
+
+    int completions = 0;
+};
+
+TEST_F(Loading, WorksInSlicesSkipsWhatItCannotOrNeedNotLoadAndCompletesOnce) {
+    const files::Probing probing;
+    const ResourceInfoMap list{{"1", {kResourceTexture, "particle_dot.png", false, stageBit(1)}},
+                               {"2", {kResourceFishTrack, "Track9_99.plist", false, stageBit(1)}},
+                               {"3", {kResourceTexture, "particle_star.png", false, stageBit(2)}}};
+    // Every look at this clock costs 0.03 s, so two entries fill a slice.
+    setClockSource([] {
+        static double now = 0;
+        return now += 0.03;
+    });
+    const Ref<LoadingScene> scene = LoadingScene::loadingSceneWith(list, this);
+    const Sprite* bar = static_cast<LoadingLayer&>(*scene->getChildren().at(0)).getProgressBar();
+    const float fullWidth = bar->getTexture()->getContentSize().width;
+    Director::shared().replaceScene(scene);
+
+    for (const int loaded : {0, 2, 3}) {
+        Director::shared().tick(0.01f);
+        EXPECT_EQ(scene->getLoadedCount(), loaded);
+        EXPECT_FLOAT_EQ(bar->getContentSize().width, fullWidth * loaded / 3);
+    }
+    wait(0.15);
+    EXPECT_EQ(completions, 0);
+    wait(1);
+    EXPECT_EQ(completions, 1);
+
+    TextureCache::shared().removeUnusedTextures();
+    EXPECT_TRUE(isLoaded("particle_dot.png"));
+    EXPECT_FALSE(isLoaded("particle_star.png"));
+}
+
+TEST_F(Loading, EveryPreloadedFileIsShipped) {
+    std::vector lists{preload::forMultiGame(1), preload::forMainMenu(1)};
+    for (int stage = 1; stage <= 4; ++stage) {
+        lists.push_back(preload::forSingleGame(stage));
+    }
+    for (const ResourceInfoMap& list : lists) {
+        for (const auto& [name, entry] : list) {
+            EXPECT_TRUE(files::exists(CCResource::getName(name))) << name;
+        }
+    }
+    EXPECT_TRUE(preload::forSingleGame(2).contains("Track2_25.plist"));
+    EXPECT_TRUE(preload::forSingleGame(3).contains("sceneSetting1.plist"));
+    EXPECT_FALSE(preload::forSingleGame(5).contains("Track1_1.plist"));
+}
+
+TEST_F(Loading, TheUsageCacheRecordsLogicalNames) {
+    ResourceUsage::shared().init(false);
+    ResourceUsage::shared().setIsCacheEnable(true);
+    ResourceInfoLoader* loader = ResourceInfoLoader::sharedLoader();
+    for (int stage : {1, 2, 3}) {
+        loader->setStageId(stage);
+        ResourceUsage::shared().record(files::fullPath(CCResource::getNameWithLang("loading_text.png", 1)));
+        ResourceUsage::shared().record(files::fullPath("Track1_1.plist"));
+    }
+    const ResourceInfoMap& entries = ResourceUsage::shared().getEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    const ResourceInfo& entry = entries.begin()->second;
+    EXPECT_EQ(entry.name, "loading_text.png");
+    EXPECT_TRUE(entry.withLanguage);
+    EXPECT_TRUE(loader->isGeneric(entry));
+}
+
+}  // namespace
