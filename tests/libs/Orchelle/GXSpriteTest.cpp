@@ -79,12 +79,13 @@ TEST_F(AnimatedSprite, ShowsEachFrameWithTheSameFewSprites) {
 }
 
 TEST_F(AnimatedSprite, BoxesCollideAsTurnedCirclesAndTheOthersIndexIsReported) {
+    // The tuning shrinks the boxes of 10 to 8, so two of them touch at 11.3.
     const auto net = make(0), fish = make(2);
     const struct {
         float rotation;
         Point netAt;
         int box;
-    } cases[] = {{0, {24, 0}, 1}, {0, {24.2f, 0}, -1}, {0, {-40, 14}, 0}, {90, {0, -24}, 1}, {90, {24, 0}, -1}};
+    } cases[] = {{0, {21.2f, 0}, 1}, {0, {21.4f, 0}, -1}, {0, {-40, 11}, 0}, {90, {0, -21}, 1}, {90, {21.2f, 0}, -1}};
     for (const auto& [rotation, netAt, box] : cases) {
         fish->setRotation(rotation);
         net->setPosition(netAt);
