@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/assetc/drawing/Paints.h"
+#include "tools/assetc/drawing/Shapes.h"
 
 namespace assetc {
 namespace {
@@ -37,6 +38,7 @@ Project::Project(const fs::path& sourceFolder, const fs::path& cacheFolder)
       texts(sources.section("texts")),
       library(sources),
       painter(library, texts) {
+    installShapes();
     installPaints(sources.section("palette"));
 }
 

@@ -67,8 +67,7 @@ private:
 
 }  // namespace
 
-Animation readActions(Painter& painter, const Entry& entry, Modules& modules) {
-    Animation animation;
+void readActions(Painter& painter, const Entry& entry, Modules& modules, Animation& animation) {
     ActionReader reader(painter, modules);
     for (const Json::Value& lines : entry.value["actions"]) {
         const double count = parseLine(lines[0].asString()).options.number("repeat", 1);
@@ -79,8 +78,6 @@ Animation readActions(Painter& painter, const Entry& entry, Modules& modules) {
             animation.actions.push_back(reader.read(lines, variables));
         }
     }
-    if (animation.actions.empty()) fail("an animation needs \"actions\"");
-    return animation;
 }
 
 }  // namespace assetc

@@ -54,7 +54,10 @@ struct Animation {
     std::vector<Action> actions;
 };
 
-/// Reads the "actions" of a source.
-Animation readActions(Painter& painter, const Entry& entry, Modules& modules);
+/// Appends the "actions" of a source.
+void readActions(Painter& painter, const Entry& entry, Modules& modules, Animation& animation);
+
+/// Takes the drawing that a "fish" line names apart, and appends its swimming and its struggle in the net.
+void rigFish(Project& project, const std::string& line, Modules& modules, Animation& animation);
 
 }  // namespace assetc

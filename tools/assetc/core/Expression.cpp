@@ -52,18 +52,6 @@ std::string pad(const Arguments& a) {
     return std::string(width - std::min(width, a[0].size()), '0') + a[0];
 }
 
-/// Path data of a star: points, outer radius, inner radius.
-std::string star(const Arguments& a) {
-    const int corners = 2 * static_cast<int>(toNumber(a[0]));
-    std::string path;
-    for (int i = 0; i < corners; ++i) {
-        const double radius = toNumber(a[1 + i % 2]);
-        const double angle = 2 * std::numbers::pi * i / corners;
-        path += (i == 0 ? "M" : "L") + toText(radius * std::sin(angle)) + " " + toText(-radius * std::cos(angle));
-    }
-    return path + "Z";
-}
-
 std::map<std::string, Function>& functions() {
     static std::map<std::string, Function> table = {
         {"sin", numeric(+[](double x) { return std::sin(x * kRadiansPerDegree); })},
@@ -81,7 +69,6 @@ std::map<std::string, Function>& functions() {
         {"pick", {2, pick}},
         {"char", {2, character}},
         {"pad", {2, pad}},
-        {"star", {3, star}},
     };
     return table;
 }

@@ -69,7 +69,44 @@ std::string documentOf(const Drawing& drawing, PixelSize size) {
            toText(drawing.size.y) + "'>" + drawing.svg + "</svg>";
 }
 
+/// "left,top,right,bottom" around the visible pixels.
+std::string visibleBounds(const Image& image) {
+    constexpr uint32_t kFaintestAlpha = 3;
+    const auto [width, height] = image.size();
+    cairo_surface_flush(image.surface());
+    const auto* words = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image.surface()));
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (words[y * width + x] >> 24 < kFaintestAlpha) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) return "0,0,0,0";
+    return toText(left) + "," + toText(top) + "," + toText(right) + "," + toText(bottom);
+}
+
 }  // namespace
+
+Drawing trimmed(Drawing drawing, const Cache& cache) {
+    const PixelSize size = {static_cast<int>(drawing.size.x), static_cast<int>(drawing.size.y)};
+    const Bytes bounds = cache.get(Recipe::cached("bounds 1" + documentOf(drawing, size), [&]() -> Bytes {
+        const std::optional<Image> image = Image::render(drawing, size);
+        return image ? Bytes(visibleBounds(*image)) : std::nullopt;
+    }));
+    if (!bounds) return drawing;
+
+    const std::vector<double> edges = toNumbers(*bounds);
+    const Pair shift = {std::round((size.width - edges[0] - edges[2]) / 2),
+                        std::round((size.height - edges[1] - edges[3]) / 2)};
+    drawing.svg = "<g transform='translate(" + toText(shift.x) + " " + toText(shift.y) + ")'>" + drawing.svg + "</g>";
+    drawing.size = {edges[2] - edges[0] + 2, edges[3] - edges[1] + 2};
+    drawing.origin = {drawing.origin.x + shift.x, drawing.origin.y + shift.y};
+    return drawing;
+}
 
 Image::Image(PixelSize size) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height)) {}
 

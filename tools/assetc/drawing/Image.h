@@ -38,6 +38,9 @@ private:
     std::shared_ptr<cairo_surface_t> surface_;
 };
 
+/// The drawing cut down to what is visible of it. Its origin stays on the same spot of the picture.
+Drawing trimmed(Drawing drawing, const Cache& cache);
+
 /// A drawing at the size that it has in one resource set.
 struct Sized {
     Sized(std::shared_ptr<const Drawing> drawing, double setScale);

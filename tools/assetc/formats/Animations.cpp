@@ -12,7 +12,10 @@ void planTexture(Project& project, const std::string& name, const Entries& entri
     const auto modules = std::make_shared<Modules>();
     std::map<std::string, std::shared_ptr<const Animation>> animations;
     Project::forEach(entries, [&](const Entry& entry) {
-        const auto animation = std::make_shared<Animation>(readActions(project.painter, entry, *modules));
+        const auto animation = std::make_shared<Animation>();
+        if (entry.value.isMember("fish")) rigFish(project, entry.value["fish"].asString(), *modules, *animation);
+        readActions(project.painter, entry, *modules, *animation);
+        if (animation->actions.empty()) fail("an animation needs a \"fish\" or \"actions\"");
         animations[entry.name] = animation;
         for (size_t action = 0; action < animation->actions.size(); ++action) {
             project.samples.push_back({entry.name + ":" + std::to_string(action), entry.file,
