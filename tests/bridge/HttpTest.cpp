@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "bridge/CCBlackList.h"
+#include "bridge/CHttp.h"
+#include "bridge/HttpWrapper.h"
+#include "engine/files/Files.h"
+#include "sdk/CGameDataManager.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/LoopbackServer.h"
+
+using namespace std::chrono_literals;
+using FennickSDK::CEncryptionManager;
+using testing::ElementsAre;
+
+namespace {
+
+bool eventually(const std::function<bool()>& isDone) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!isDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    return isDone();
+}
+
+class Recorder : public HttpWrapperDelegate {
+public:
+    ~Recorder() override { HttpWrapper::purgeHttpWrapper(); }
+
+    void httpErrorCallback(const std::string& name, const std::string& tag, int code) override { add(tag + " error"); }
+    void httpSuccessCallback(const std::string& name, const std::string& tag, const std::string& data,
+                             bool isFile) override {
+        add(isFile ? "file " + data : tag + " " + data);
+    }
+
+    /// Everything that has arrived once the requests of that name are through.
+    std::vector<std::string> resultsOf(const std::string& name) {
+        EXPECT_TRUE(eventually([&] { return http_getCurObjStatus(name) == CHttp::kStatusEnded && count() > 0; }));
+        std::this_thread::sleep_for(100ms);
+        EXPECT_TRUE(eventually([&] { return http_getCurObjStatus(name) == CHttp::kStatusEnded; }));
+        const std::lock_guard lock(mutex_);
+        return std::exchange(results_, {});
+    }
+
+    std::size_t count() {
+        const std::lock_guard lock(mutex_);
+        return results_.size();
+    }
+
+private:
+    void add(std::string result) {
+        const std::lock_guard lock(mutex_);
+        results_.push_back(std::move(result));
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> results_;
+};
+
+class Http : public HostFixture {
+protected:
+    HttpWrapper& http() { return *HttpWrapper::sharedHttpWrapper(); }
+    std::string url(const std::string& path) { return server.getAddress() + path; }
+
+    /// The list that the SMS test hands to the host after the server has answered with `body`.
+    std::string blacklistAfter(const std::string& body) {
+        server.serve("getBlacklist", {body});
+        CCBlackList::sharedBlackList()->requestFromServer();
+        EXPECT_TRUE(eventually([] { return http_getCurObjStatus("") == CHttp::kStatusEnded; }));
+        CCBlackList::sharedBlackList()->isSmsMaybeBlocked();
+        return callsOf("isSmsMaybeBlocked").at(0)[0].asString();
+    }
+
+    LoopbackServer server;
+    Recorder recorder;
+};
+
+}  // namespace
+
+TEST_F(Http, ResultsComeInOrderToTheFirstDelegateOfAName) {
+    server.serve("/hello", {"hi"});
+    server.serve("/gone", {"sorry", 404});
+    Recorder latecomer;
+    http().addGetRequest(url("/hello"), "a=1", "name", "first", &recorder);
+    http().addGetRequest(url("/gone"), "", "name", "get", &latecomer);
+    http().addPostData("k", "v");
+    http().addPostData("tooLong", std::string(5000, 'x'));
+    http().addPostData("l", "w");
+    http().addPostRequest(url("/gone"), "unused", "name", "post", &latecomer);
+
+    ASSERT_TRUE(eventually([&] { return recorder.count() == 3; }));
+    EXPECT_THAT(recorder.resultsOf("name"), ElementsAre("first hi", "get error", "post sorry"));
+    EXPECT_EQ(latecomer.count(), 0u);
+    const auto requests = server.getRequests();
+    EXPECT_EQ(requests[0].target, "/hello?a=1");
+    EXPECT_EQ(requests[1].target, "/gone");
+    EXPECT_EQ(requests[2].body, "k=v&l=w");
+}
+
+TEST_F(Http, ADownloadReplacesItsFileOnlyWhenItSucceeds) {
+    const std::string folder = engine::files::writablePath();
+    http_setFileSavePath(folder.c_str());
+    server.serve("/a.json", {"good"});
+    http().addDownloadRequest(url("/a.json"), "", "pack", "", &recorder);
+    EXPECT_THAT(recorder.resultsOf("pack"), ElementsAre("file " + folder + "a.json"));
+
+    server.serve("/a.json", {"an error page", 500});
+    http().addDownloadRequest(url("/a.json"), "", "pack", "", &recorder);
+    EXPECT_THAT(recorder.resultsOf("pack"), ElementsAre(" error"));
+    EXPECT_EQ(engine::files::read(folder + "a.json"), "good");
+
+    for (const char* path : {"", "/", "/x/.."}) {
+        EXPECT_FALSE(http_downloadRequest(url(path), "pack")) << path;
+    }
+}
+
+TEST_F(Http, TheLastExpectedDownloadIsVerified) {
+    http_setFileSavePath(engine::files::writablePath().c_str());
+    server.serve(".zip", {"zip"});
+    std::promise<std::string> verified;
+    std::promise<int> failed;
+    http_RegisterCallback({.error = [&](auto&, auto&, int code) { failed.set_value(code); },
+                           .success = [](auto&&...) {},
+                           .progress = [](auto&, auto&, float) {},
+                           .verify = [&](auto& folder) { return verified.set_value(folder), false; }});
+    CHttp::sharedHttp()->setExpectedDownloadCount(2);
+    http_downloadRequest(url("/1.zip"), "one");
+    http_downloadRequest(url("/2.zip"), "two");
+    EXPECT_EQ(verified.get_future().get(), engine::files::writablePath());
+    EXPECT_EQ(failed.get_future().get(), -2);
+    http_killThread();
+}
+
+TEST_F(Http, TheBlacklistTakesOnlyBase64RepliesAndOutlivesAShutdown) {
+    settings::gameServerAddress = server.getAddress();
+    EXPECT_THAT(blacklistAfter("<html>Welcome</html>"), testing::StartsWith("com.lbe.security;"));
+    EXPECT_EQ(blacklistAfter(""), "");
+
+    std::string reply = CEncryptionManager::Base64Encode("org.one;org.two");
+    CEncryptionManager::ConfuseString(reply);
+    EXPECT_EQ(blacklistAfter(reply), "org.one;org.two");
+    EXPECT_EQ(server.getRequests()[0].target, "/qvtn/index.php?Mero2blacklist/getBlacklist");
+
+    CCBlackList::purgeBlackList();
+    EXPECT_FALSE(store().hasChanges());
+    EXPECT_EQ(blacklistAfter("x"), "org.one;org.two");
+}
+
+TEST_F(Http, ASilentServerDoesNotHoldUpTheShutdown) {
+    settings::gameServerAddress = server.getAddress();
+    server.serve("getBlacklist", {.hangs = true});
+    CCBlackList::sharedBlackList()->requestFromServer();
+    ASSERT_TRUE(eventually([&] { return !server.getRequests().empty(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    CCBlackList::purgeBlackList();
+    HttpWrapper::purgeHttpWrapper();
+    CHttp::clearSharedHttp();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(Http, TheDataSdkCiphersWhatItTransfersAndNeedsStatus200) {
+    using Operation = FennickSDK::_EncryptOperationType;
+    FennickSDK::CGameDataManager manager;
+    server.serve("/table", {*CEncryptionManager::encipherText("{}")});
+    const std::string path = engine::files::writablePath() + "table.json";
+    EXPECT_TRUE(manager.DownloadGameData(url("/table"), path, Operation::Decipher));
+    EXPECT_EQ(engine::files::read(path), "{}");
+
+    EXPECT_TRUE(manager.SubmitGameData(url("/table"), path, Operation::Encipher));
+    EXPECT_EQ(CEncryptionManager::decipherText(server.getRequests().back().body), "{}");
+    EXPECT_TRUE(manager.GameDataRequest(url("/table"), true, ""));
+    EXPECT_EQ(server.getRequests().back().body, "");
+    EXPECT_FALSE(manager.GameDataRequest(url("/gone"), false));
+
+    FennickSDK::CHttpRequest request;
+    EXPECT_TRUE(request.performDownload(url("/table"), path));
+    EXPECT_FALSE(request.performDownload(url("/table"), path + "/not/a/folder"));
+
+    std::promise<bool> notified;
+    server.serve("/silent", {.hangs = true});
+    request.SetRequestURL(url("/silent"));
+    request.SetNotifyFunc([&](void*, auto&, bool success) { notified.set_value(success); });
+    ASSERT_TRUE(request.StartRequest(FennickSDK::_CommunicationType::Threaded));
+    request.CancelRequest();
+    EXPECT_FALSE(notified.get_future().get());
+}
