@@ -75,6 +75,7 @@ private:
     bool isRoundOver() const;
     void setWeaponsPaused(bool paused);
     void showBlur();
+    void removeRainbows();
     void showResult();
 
     void addFishAtPosition(engine::Point origin);

@@ -17,8 +17,11 @@ public:
     void showButtonAct(const std::string& name, bool plus) override;
 
 private:
-    void recoil(engine::Point target, float scale);
-    void release(BulletActor* bullet, PlayerActorBase* payer);
+    static constexpr int kFlashTag = 10;
+
+    int bulletAction(ShellType shell) const;
+    void recoil(engine::Point target);
+    void launch(BulletActor* bullet, PlayerActorBase* payer);
     void romoveAct();
 };
 

@@ -2,8 +2,6 @@
 
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 
-class WeaponSpecialBase;
-
 /// The weapon manager of the single player's seat, in the play scene and in the tutorial.
 class WeaponManager : public WeaponManagerBase {
 public:
@@ -27,7 +25,7 @@ public:
 
     /// Shows or removes the padlock of the super weapon that is coming in.
     void addButtonUnlock(int level);
-    /// Removes a super weapon's arrows.
+    /// Removes a super weapon's arrows and padlock.
     void removeButton();
 
 protected:
@@ -43,8 +41,12 @@ protected:
     void adopt(WeaponBase* weapon);
     /// Prepares the cannon that comes in once the weapon in hand has left.
     void beginCannonSwitch(int level);
+    /// Lets the weapon in hand sink to make room for a super weapon.
+    void beginSuperWeaponSwitch(WeaponBase* weapon, int zOrder);
 
 private:
+    void giveUpSuperWeapon();
+    void takeInHand(engine::Ref<WeaponBase>& weapon);
     void bringCannonBack();
     void bringSuperWeaponIn();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/scene/Node.h"
 
 class GameSceneBase;
 
@@ -9,6 +9,8 @@ class CameraAnimation : public engine::Node {
 public:
     static CameraAnimation* sharedCameraAnimation();
     static void purgeCameraAnimation();
+    /// For a scene that is going away.
+    static void forgetDelegate(const GameSceneBase* scene);
 
     void update(float dt) override { updateCameraAnimation(dt); }
 
@@ -37,6 +39,7 @@ public:
 private:
     void initStatus();
     void updateCameraAnimation(float dt);
+    void shake(float dt);
 
     engine::Ref<engine::Node> flash_;
     GameSceneBase* delegate_ = nullptr;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 class GXSprite;
 
@@ -10,7 +11,6 @@ class GXSprite;
 /// animate the small creatures of the sea floor, but this edition places none.
 class GameBackgroundLayerBase : public engine::Layer {
 public:
-    GameBackgroundLayerBase();
     ~GameBackgroundLayerBase() override;
 
     bool initWith(int stage);

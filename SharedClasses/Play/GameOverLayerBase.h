@@ -21,4 +21,7 @@ public:
 
     static inline engine::Node* restartItem = nullptr;
     static inline engine::Node* mainMenuItem = nullptr;
+
+private:
+    static CGenDynamic GameOverLayergd;
 };

@@ -6,9 +6,15 @@
 #include "SharedClasses/Play/GameSceneDelegate.h"
 #include "SharedClasses/Play/PlayTypes.h"
 #include "SharedClasses/Play/ShotQueue.h"
-#include "engine/Engine.h"
+#include "engine/core/Value.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "libs/Orchelle/GXSceneWithSessionController.h"
 
+namespace engine {
+class Particles;
+struct Image;
+}  // namespace engine
 class BaseActorBase;
 class ChestGameLayer;
 class GameSceneUIMgr;
@@ -316,6 +322,8 @@ protected:
     void playerTouchScreen(engine::Point position);
     /// Fades the hand cursor when the remote has been idle for long.
     void updateHandCursor(float dt);
+    /// Keeps the hand in sight over a box with that z order.
+    void liftHandAbove(int zOrder);
     void setRootChildVisible(RootTag tag, bool visible);
     /// Fades the blurred background out and forgets it.
     void fadeOutBlur();
@@ -331,6 +339,7 @@ protected:
 private:
     enum class CoinMark { kNeverLow, kLow, kRecovered };
 
+    void releaseStageServices();
     void loadStageSettings();
     void createBatchNodes();
     void startSinglePlayerServices();
@@ -343,7 +352,7 @@ private:
     void updateTopUpCountDown(int coins);
     void lightBloodRotation();
     void reportCoinEvents(int coins);
-    void updateMissions(float dt);
+    void showDuePrompts();
     void offerAffordableShot();
 
     template <class Session>
@@ -357,7 +366,6 @@ private:
     void setMenusShown(bool shown);
     void setArrowsTouchable(bool touchable);
 
-    void openBigChest(engine::Point position);
     void delStarfish(float);
     void addPrizeNet(float dt);
     void scheduleAddPurchaseTip(float);
@@ -366,10 +374,13 @@ private:
     void openUnlockPrompt();
     void setShowAct() { isLockBlinking_ = false; }
     void showTeachingTip(const char* key, int tag);
+    bool teachShells(PlayerActorBase& player);
     void grantStrengthenShells();
     void countSceneStart();
+    void hideNoticeButton();
 
-    void saveImageAfter(engine::Object* sender);
+    void saveImageAfter(float);
+    engine::Node* getTopButton(int tag) const;
     void hideAdView(float);
 
     engine::Ref<GameSceneUIMgr> uiManager_;

@@ -27,6 +27,11 @@ public:
 
     /// Shows the first picture of an action at once. Asking for the current action does not restart it.
     void playAction(int action);
+    /// Plays an action from its start, even the current one.
+    void restartAction(int action) {
+        currentAction_ = -1;
+        playAction(action);
+    }
     int getCurrentAction() const { return currentAction_; }
     void setCurrentAction(int action) { currentAction_ = action; }
 

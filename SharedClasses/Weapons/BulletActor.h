@@ -4,7 +4,7 @@
 
 #include "SharedClasses/Play/PlayTypes.h"
 #include "SharedClasses/Shell/BaseActor.h"
-#include "engine/Engine.h"
+#include "engine/scene/Particles.h"
 
 /// A shot in flight, trailing particles. It flies the full range of its level, whatever was aimed at, and opens a net
 /// where it stops or touches a fish. Bullets come from the actor pool, and the play session moves them.
@@ -64,6 +64,8 @@ protected:
     /// Moves on, or leaves play when the bullet is off the screen.
     void flyOrLeave(float dt);
     void advance(float dt);
+    /// Turns the bullet along its course and brings its trail along.
+    void faceCourse();
     void dropParticle();
     /// Counts the bullet's level toward the next update of the return ratio.
     void countConsumption() const;

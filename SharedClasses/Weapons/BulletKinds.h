@@ -41,8 +41,7 @@ public:
     bool finalEvent() const override { return exploded_; }
     void removeSelfFromScene() override;
 
-    /// Turns the bolt and its trail along its course.
-    void refreshBulletState();
+    void refreshBulletState() { faceCourse(); }
     void hideLightingBullet();
 
 private:

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
+#include "engine/scene/Node.h"
 
 class FishNetActor;
 
-/// What a special shell does where its bullet ends. An instance is a burst of nets that is still going off; its timer
-/// keeps it alive until the last net is out or the stage is left. Nothing happens outside a one-player game.
-class CCannonBuff : public engine::Object {
+/// What a special shell does where its bullet ends. An instance is a burst of nets that is still going off. The
+/// scene's particle layer owns it, so it ends with the stage. Nothing happens outside a one-player game.
+class CCannonBuff : public engine::Node {
 public:
     /// A cloud that clings to the fish it fails to catch.
     static void addToxicFogNet(engine::Point position, int level);
@@ -20,6 +19,7 @@ public:
     static FishNetActor* addToxicFogNetToFishBody(engine::Point position, int level);
 
 private:
+    static CCannonBuff* startBurst(int nets, void (CCannonBuff::*castOne)(float), float interval);
     static void addFullSceneStrengthenNet();
     static void addFirecrackerSubNet(engine::Point centre);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SharedClasses/Play/PlayTypes.h"
-#include "engine/Engine.h"
+#include "engine/scene/Particles.h"
 
 class BulletActor;
 class FishNetActor;

@@ -4,7 +4,7 @@
 
 #include "SharedClasses/Play/PlayTypes.h"
 #include "SharedClasses/Shell/BaseActor.h"
-#include "engine/Engine.h"
+#include "engine/scene/Particles.h"
 
 enum FishNetSource : int { kNetFromCannon = 0 };
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 
 class PlayerActorBase;
 
@@ -10,7 +12,6 @@ class PlayerActorBase;
 /// locked slots. The score bar owns it; the choice lives on in the key-value store.
 class SuperWeaponSelectLayer : public engine::Layer {
 public:
-    SuperWeaponSelectLayer();
     ~SuperWeaponSelectLayer() override;
 
     void initLayerWithSelectedWeapon();
@@ -25,6 +26,7 @@ public:
     const std::vector<engine::Ref<engine::MenuItem>>& getWeaponButtonBg() const { return slots_; }
 
 private:
+    engine::Point slotPosition(int slot) const;
     void addSlots();
     void addIcons();
 

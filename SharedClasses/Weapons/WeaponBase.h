@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "SharedClasses/Play/PlayTypes.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/scene/Sprite.h"
 
 class WeaponNotification;
 
@@ -31,8 +32,11 @@ public:
     virtual void shootTo(engine::Point) {}
     virtual void shootTo(engine::Point, ActorType) {}
 
-    /// Turns the weapon toward a point of the scene.
+    /// Aims at a point of the scene, as far as the weapon lets itself be turned now.
     virtual void setDirection(engine::Point target);
+    /// Turns the barrel and the aim line, whatever the weapon is doing.
+    void turnTo(engine::Point target);
+    void aimStraightAhead();
     virtual void setButtonsEnable(bool) {}
     virtual void changeVisible(bool visible);
 
@@ -58,7 +62,7 @@ public:
     engine::Sprite* getWeaponLineSprite() const { return weaponLineSprite_; }
     void setWeaponLineSprite(engine::Sprite* sprite) { weaponLineSprite_ = sprite; }
     engine::Node* getWeaponLineLayer() const { return aimLine_.get(); }
-    engine::Action* getShootAnimation() const { return shootAnimation_.get(); }
+    const engine::Action& getShootAnimation() const { return shootAnimation_; }
     /// The processor clock at the last shot.
     double getShootFlag() const { return shootFlag_; }
     void setShootFlag(double clock) { shootFlag_ = clock; }
@@ -72,14 +76,17 @@ protected:
     /// The unit vector from the pivot to a point of the scene.
     engine::Point directionTo(engine::Point target) const;
     void playShootAnimation();
+    /// The fight's weapons are a little smaller.
+    static float restScale();
 
 private:
-    void runSwitch(engine::Action* motion, int actionTag, std::string_view endName);
+    void addAimLine();
+    void runSwitch(const engine::Action& motion, int actionTag, std::string_view endName);
     void switchFinished(std::string_view endName);
 
     engine::Ref<engine::Sprite> weaponSprite_;
     engine::Ref<engine::Node> aimLine_;
-    engine::Ref<engine::Action> shootAnimation_;
+    engine::Action shootAnimation_;
     engine::Sprite* weaponLineSprite_ = nullptr;
     engine::Node* muzzle_ = nullptr;
     WeaponNotification* delegate_ = nullptr;

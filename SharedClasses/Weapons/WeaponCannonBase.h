@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SharedClasses/Weapons/WeaponBase.h"
+#include "engine/scene/MenuItem.h"
 
 class BulletActor;
 class PlayerActorBase;
@@ -36,7 +37,11 @@ public:
 protected:
     /// Takes a bullet of this cannon's level from the pool and sets it off from the pivot toward the target.
     BulletActor* loadBullet(const char* typeName, ShellType shell, engine::Point target, engine::Point direction);
-    static engine::Action* flashAnimation(const std::string& name);
+    /// The bullets of the seven cannons follow their seven nets in the animation file.
+    int ordinaryBulletAction() const { return kWeaponLastCannon + getCannonLevel() - 1; }
+    /// Who pays for a seat's shots; null for a seat that has no player.
+    static PlayerActorBase* seatPlayer(ActorType seat);
+    static engine::Action flashAnimation(const std::string& name);
 
 private:
     void buildButtons();

@@ -64,6 +64,7 @@ public:
 protected:
     /// Takes a weapon off the screen, whatever it is doing, and forgets it.
     static void discard(engine::Ref<WeaponBase>& weapon);
+    void discardWeapons();
 
     engine::Ref<WeaponBase> currentWeapon_;
     engine::Ref<WeaponBase> changeToWeapon_;

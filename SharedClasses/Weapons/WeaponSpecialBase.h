@@ -8,6 +8,8 @@ class WeaponSpecialBase : public WeaponBase {
 public:
     using WeaponBase::initWeapon;
 
+    ~WeaponSpecialBase() override;
+
     virtual bool initWeapon(const std::string& restFrame, const std::string& recoilFrame, engine::Point position,
                             float frameDelay, int energy, int energyPerShoot);
 
@@ -21,6 +23,8 @@ public:
     /// The rainbow that arches over a charged weapon.
     void addRainbow(engine::Point offset);
     virtual void removeRainbow();
+    /// Clears the rainbow and the HUD's marks when the weapon has no more to fire.
+    void switchButtonOff();
 
     int getCurrentEnergy() const { return currentEnergy_; }
     void setCurrentEnergy(int energy) { currentEnergy_ = energy; }
@@ -32,6 +36,8 @@ public:
     void setActorType(ActorType seat) { seat_ = seat; }
 
 protected:
+    static constexpr int kRainbowZ = 3;
+
     static engine::Sprite* makeRainbow();
     /// Shots leave the weapon only while a game is running.
     static bool isGameRunning();
@@ -42,8 +48,6 @@ protected:
     void checkAndCleanOldNormalGain();
     void takeBankedShot();
     void takeLaserCharge();
-    /// Clears the rainbow and the HUD's marks after the last shot.
-    void switchButtonOff();
     /// Arms the weapon again for a banked shot.
     void setShoottingFlag();
     void specialShootingFinished(float);
@@ -57,6 +61,7 @@ private:
     void showButtonAct(const std::string& name, bool right);
     void updateEnergy();
 
+    engine::Ref<engine::Node> arrows_;
     int currentEnergy_ = 0;
     int energyPerShoot_ = 0;
     ActorType seat_ = kSeatSingle;

@@ -153,7 +153,8 @@ void GXSprite::providePartSprites(std::size_t count) {
 }
 
 void GXSprite::buildParts(int step, Placement placement) {
-    if (!batchNode_ || !carrier_ || !carrier_->getParent()) return;
+    // A pooled actor is given its action before it rejoins the scene, and must not show its last life's picture.
+    if (!batchNode_ || !carrier_) return;
     const std::vector<SpriteData::Part>& parts = frameOfStep(step).parts;
     providePartSprites(parts.size());
 

@@ -1,0 +1,80 @@
+#include "SharedClasses/Play/StageKit.h"
+
+#include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Menus/CTipBase.h"
+#include "SharedClasses/Play/GameSceneDelegate.h"
+#include "SharedClasses/Player/PlayerActorBase.h"
+#include "engine/Engine.h"
+#include "extern/PerResolution.h"
+#include "libs/Orchelle/GXGameController.h"
+#include "libs/Orchelle/GXScene.h"
+
+using namespace engine;
+
+GameSceneDelegate* GameSceneDelegate::current() {
+    return GXGameController::currentScene<GameSceneDelegate>();
+}
+
+namespace stage {
+
+Node* root() {
+    GXScene* scene = GXGameController::currentScene();
+    return scene ? scene->getScene() : nullptr;
+}
+
+bool isFight() {
+    return PlayerActorBase::sharedActor()->getGameStart() == kGameStartFight;
+}
+
+float headingOf(Point direction) {
+    return toDegrees(std::atan2(direction.x, direction.y));
+}
+
+Point directionOf(float heading) {
+    return {std::sin(toRadians(heading)), std::cos(toRadians(heading))};
+}
+
+float needleAngle(int energy, int fullEnergy, float emptyAngle) {
+    constexpr float kSweep = 115;
+    if (energy >= fullEnergy) return emptyAngle;
+    return emptyAngle + static_cast<float>(energy) * kSweep / static_cast<float>(fullEnergy);
+}
+
+Point fishEntry(Side side, float height) {
+    constexpr float kOffScreen = 5;
+    constexpr int kScatter = 10;
+    const Rect screen = visibleRect();
+    return {side == Side::kLeft ? screen.minX() - kOffScreen : screen.maxX() + kOffScreen,
+            screen.minY() + static_cast<float>(random48() % kScatter) + height};
+}
+
+MenuItemSprite* button(const std::string& normal, const std::string& pressed, Callback callback) {
+    return MenuItemSprite::create(hud::picture(normal), hud::picture(pressed), std::move(callback));
+}
+
+Particles* particles(const std::string& name, Point position) {
+    Particles* emitter = hud::particles(name);
+    if (emitter) emitter->setPosition(position);
+    return emitter;
+}
+
+void replaceChild(Node* parent, Node* child, int tag) {
+    parent->removeChildByTag(tag);
+    parent->addChild(child, tag, tag);
+}
+
+void showTip(Node* layer, const SlidingTip& tip, int tag) {
+    constexpr PerResolution<Point> kFromShellButton{{{17, 16}, {30, 32}, {34, 32}, {17, 16}, {30, 32}}};
+    if (!ScoreBarLayer::m_maskSp) return;
+    Node* box = CTipBase::creatLimitWidth(tip.width, hud::text(tip.textKey), tip.fontSize);
+    if (!box) return;
+
+    const Point rise{0, box->getContentSize().height};
+    box->setAnchorPoint({0.5f, 0});
+    box->setPosition(ScoreBarLayer::m_maskSp->getPosition() + kFromShellButton.get() - rise);
+    box->runAction(act::sequence(act::easeIn(act::moveBy(tip.riseTime, rise), 1), act::delay(tip.stayTime),
+                                 act::easeOut(act::moveBy(1, -rise), 1), act::removeSelf()));
+    layer->addChild(box, 0, tag);
+}
+
+}  // namespace stage
