@@ -22,15 +22,15 @@ constexpr Phrase kProgressKept{"Your coins and progress are saved.", "金币和�
 constexpr Phrase kNoNetwork{"There is no network connection.", "没有网络连接。", "沒有網路連線。"};
 constexpr Phrase kAccept{"Accept", "接受", "接受"};
 constexpr Phrase kPurchaseTitle{"Purchase", "购买", "購買"};
-constexpr Phrase kNothingCharged{"There is no real store: nothing is charged.", "这里没有真正的商店，不会收取任何费用。",
-                                 "這裡沒有真正的商店，不會收取任何費用。"};
+constexpr Phrase kNothingCharged{"There is no real store: nothing is charged.",
+                                 "这里没有真正的商店，不会收取任何费用。", "這裡沒有真正的商店，不會收取任何費用。"};
 constexpr Phrase kCoins{"Coins", "金币", "金幣"};
 constexpr Phrase kRedeemTitle{"Redeem a code", "兑换码", "兌換碼"};
 constexpr Phrase kNoRedeem{"Codes cannot be redeemed on this computer.", "这台电脑上无法使用兑换码。",
                            "這台電腦上無法使用兌換碼。"};
 constexpr Phrase kLicencesTitle{"Licences", "许可", "授權"};
 constexpr char kLicences[] =
-    "SDL, SDL_image, SDL_ttf, SDL_mixer: zlib licence\n"
+    "SDL and its libraries: zlib licence\n"
     "libcurl: curl licence\n"
     "JsonCpp, libxml2, Mesa: MIT licence\n"
     "SQLite, libmd's MD5: public domain\n"
@@ -67,16 +67,17 @@ void JavaSide::tell(const Phrase& title, const std::string& message, std::functi
 }
 
 void JavaSide::defineDialogs() {
-    defineAction("showAlertView", "(ILjava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V", [this](const List& alert) {
-        Dialog dialog{.title = alert[1].toText(), .message = alert[2].toText()};
-        for (const Value& title : alert[3].isNull() ? List{translate(kOk)} : std::get<List>(alert[3])) {
-            dialog.buttons.push_back(title.toText());
-        }
-        dialog.onAnswer = [this, serial = alert[0].toInt()](int button, const std::string&) {
-            reply("nativeClickedButtonAtIndex", serial, button);
-        };
-        dialogs_.show(std::move(dialog));
-    });
+    defineAction("showAlertView", "(ILjava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V",
+                 [this](const List& alert) {
+                     Dialog dialog{.title = alert[1].toText(), .message = alert[2].toText()};
+                     for (const Value& title : alert[3].isNull() ? List{translate(kOk)} : std::get<List>(alert[3])) {
+                         dialog.buttons.push_back(title.toText());
+                     }
+                     dialog.onAnswer = [this, serial = alert[0].toInt()](int button, const std::string&) {
+                         reply("nativeClickedButtonAtIndex", serial, button);
+                     };
+                     dialogs_.show(std::move(dialog));
+                 });
     defineAction("showInputDialog", "(Ljava/lang/String;Ljava/lang/String;)V", [this](const List& arguments) {
         const auto confirm = [this](int button, const std::string& input) {
             if (button == 1) reply("nativeInputDialogConfirmed", input);
@@ -134,7 +135,8 @@ void JavaSide::offerPurchase(const std::string& productId) {
         return;
     }
     const bool isCoinPack = product["itemType"] == "0";
-    const std::string name = isCoinPack ? product["moneyAmount"].asString() + ' ' + translate(kCoins) : spellOut(productId);
+    const std::string name =
+        isCoinPack ? product["moneyAmount"].asString() + ' ' + translate(kCoins) : spellOut(productId);
     ask(kPurchaseTitle, name + '\n' + translate(kNothingCharged), kAccept, [this, productId](bool accepted) {
         reply(accepted ? "nativeDidCompleteTransaction" : "nativeDidFailedTransaction", productId);
     });

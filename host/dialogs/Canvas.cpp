@@ -65,6 +65,9 @@ Picture Typesetter::set(const std::string& text, int size, SDL_Color color, int 
         font = TTF_OpenFont((fontFolder_ / (isLatin ? "latin.ttf" : "cjk.ttc")).c_str(), size);
     }
     if (!font) return nullptr;
+    // A wrapped picture is as wide as its limit, however short the text.
+    int lineWidth = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &lineWidth, nullptr) == 0) width = std::min(width, lineWidth + size);
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     return own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, width));
 }

@@ -3,6 +3,7 @@
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Weapons/WeaponBase.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
+#include "engine/Engine.h"
 #include "host/Aim.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Probe.h"
@@ -31,7 +32,8 @@ void Driver::actAsBot() {
         return;
     }
     const Point cannon = sea.bottom();
-    activity_.sendPadEvent(kPadAim, host::aimThrough(fish->x - cannon.x, fish->y - cannon.y, cannon.y, sea.size.width / 2));
+    activity_.sendPadEvent(kPadAim,
+                           host::aimThrough(fish->x - cannon.x, fish->y - cannon.y, cannon.y, sea.size.width / 2));
     activity_.sendPadEvent(kPadFire);
 }
 
