@@ -21,7 +21,7 @@
 #include "extern/ProductInfo.h"
 
 #define BRIDGE_NATIVE(Result, name) JAVA_NATIVE(Result, lib, NativeWrapper, name)
-#define REMOTE_NATIVE(Result, name) JAVA_NATIVE(Result, TIDALUNE_JAVA_TV_BOX, KestovaNativeWrapper, name)
+#define REMOTE_NATIVE(Result, name) JAVA_NATIVE(Result, TIDALUNE_JAVA_TV_PACKAGE, KestovaNativeWrapper, name)
 
 using namespace wrapper;
 using java::toString;

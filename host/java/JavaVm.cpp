@@ -11,7 +11,7 @@
 
 namespace host {
 
-const char kRemoteClass[] = JAVA_QUOTE(TIDALUNE_JAVA_TV_BOX) "/KestovaNativeWrapper";
+const char kRemoteClass[] = JAVA_QUOTE(TIDALUNE_JAVA_TV_PACKAGE) "/KestovaNativeWrapper";
 
 namespace {
 
