@@ -62,6 +62,9 @@ public:
     void startAction();
     void AddBigPrize();
     void doNeedAddCoin(float dt, engine::Point particlePoint, engine::Point signPoint);
+    /// The pictures of those two effects, which the tutorial shows as well.
+    static void showCoinsBanner(engine::Node* root, engine::Sprite* banner, int odds, std::function<void()> onShown);
+    static void showTopUp(engine::Node* root, engine::Point particlePoint, engine::Point signPoint);
     void showGetMoneyLayer(engine::Point point);
     void addPurchaseTip();
     void patchinfoConfirmed();

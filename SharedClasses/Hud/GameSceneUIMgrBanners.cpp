@@ -51,26 +51,29 @@ void GameSceneUIMgr::levelUp(Point position, float moveTime, float holdTime) {
 }
 
 void GameSceneUIMgr::coinsAnimation(Point) {
+    showCoinsBanner(scene().getScene(), scene().getPrizeSprite(), scene().getOddsNumber(), [this] { startAction(); });
+}
+
+void GameSceneUIMgr::showCoinsBanner(Node* root, Sprite* banner, int odds, std::function<void()> onShown) {
     static constexpr PerResolution<float> kNumberScale{1, 1, 0.8f, 1, 0.8f};
     static constexpr PerResolution<float> kNumberDrop{0, 0, 15, 0, 15};
     static constexpr PerResolution<float> kTitleRise{60, 100, 120, 60, 100};
     constexpr int kShownCoins = 100;
 
     hud::loadSheet("UI_GameText.plist");
-    Sprite* banner = scene().getPrizeSprite();
     const Point middle = banner->getContentSize().center();
     hud::place(banner, hud::picture("ui_high_bg.png"), middle, kBannerPlate, kBannerPlate);
     hud::place(banner, hud::picture("ui_high_wenzi.png"), middle + Point(0, kTitleRise.get()), kBannerTitle,
                kBannerTitle);
-    AtlasLabel* number = hud::place(banner, bannerNumber(scene().getOddsNumber() * kShownCoins),
-                                    middle - Point(0, kNumberDrop.get()), kBannerNumber, kBannerNumber);
+    AtlasLabel* number = hud::place(banner, bannerNumber(odds * kShownCoins), middle - Point(0, kNumberDrop.get()),
+                                    kBannerNumber, kBannerNumber);
     if (number) number->setScale(kNumberScale.get());
 
     banner->setAnchorPoint(hud::kCentreAnchor);
     banner->setScale(0);
-    hud::place(scene().getScene(), banner, visibleRect().center(), kRootTagBigCoinsBanner, kRootTagBigCoinsBanner);
+    hud::place(root, banner, visibleRect().center(), kRootTagBigCoinsBanner, kRootTagBigCoinsBanner);
     banner->runAction(
-        act::sequence(act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1), act::call(nullptr, [this] { startAction(); })));
+        act::sequence(act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1), act::call(nullptr, std::move(onShown))));
 }
 
 void GameSceneUIMgr::startAction() {
@@ -90,12 +93,15 @@ void GameSceneUIMgr::AddBigPrize() {
 }
 
 void GameSceneUIMgr::doNeedAddCoin(float, Point particlePoint, Point signPoint) {
-    Scene* root = scene().getScene();
+    showTopUp(scene().getScene(), particlePoint, signPoint);
+    PlayerActorBase::sharedActor()->setNeedAddCoin(false);
+}
+
+void GameSceneUIMgr::showTopUp(Node* root, Point particlePoint, Point signPoint) {
     root->removeChildByTag(kAddCoinTag);
     TextureCache::shared().removeUnusedTextures();
     hud::place(root, hud::particles("addCoin.plist"), particlePoint, kAddCoinZ, kAddCoinTag);
     hud::floatAway(*hud::place(root, hud::picture("+5.png"), signPoint, kAddCoinZ));
-    PlayerActorBase::sharedActor()->setNeedAddCoin(false);
 }
 
 void GameSceneUIMgr::showGetMoneyLayer(Point point) {

@@ -42,11 +42,6 @@ namespace {
 
 GameSceneBase* sharedScene = nullptr;
 
-void dropUnusedPictures() {
-    SpriteFrameCache::shared().removeUnusedSheets();
-    TextureCache::shared().removeUnusedTextures();
-}
-
 void announceStartBonus() {
     if (wrapper::getBooleanForKey("kHaveGetFreshmanGit") || !wrapper::SKGame::skJudgeShopBonus()) return;
     wrapper::CCAlertView::viewWithTitle("", hud::text("GetFreshmanGiftTip"), nullptr, hud::text("cancel"))->show();
@@ -247,9 +242,8 @@ void GameSceneBase::openShotQueue() {
 }
 
 void GameSceneBase::loadCannon() {
-    constexpr PerResolution<Point> kOffset{{{33, 15}, {-30, 26}, {-33, -15}, {33, 15}, {-30, 26}}};
     cannon_ = makeRef<WeaponManager>();
-    cannon_->initWithDefaults(visibleRect().bottom() + kOffset.get(), 0, this);
+    cannon_->initWithDefaults(stage::singleSeatPosition(), 0, this);
     cannon_->updateWeaponDirection(visibleRect().top());
 }
 
@@ -331,12 +325,7 @@ void GameSceneBase::removeActora(BaseActorBase* actor) {
 
 void GameSceneBase::removeAllActor() {
     unschedule(&GameSceneBase::removeActoraCaller);
-    for (const char* group : {kGroupFish, kGroupGoldPrize, kGroupBigGoldPrize, kGroupNet, kGroupBullet, kGroupChest,
-                              kGroupMaxChest, kGroupStarfish}) {
-        for (const Ref<BaseActorBase>& actor : getActors<BaseActorBase>(group)) {
-            actor->removeSelfFromScene();
-        }
-    }
+    stage::removeAllActors(*this);
 }
 
 void GameSceneBase::clearGameResource() {
@@ -364,7 +353,7 @@ void GameSceneBase::clearGameResource() {
     getBatchNodes().clear();
     getActorLayer()->removeAllChildren();
     getScene()->removeAllChildren();
-    dropUnusedPictures();
+    stage::dropUnusedPictures();
 
     player->cleanStageGain();
     player->submitAchievement();
@@ -386,16 +375,12 @@ void GameSceneBase::releaseStageServices() {
 
 void GameSceneBase::backToMenu(Object*) {
     clearGameResource();
-    // Going home lets go of this scene.
-    GameCtrlBase::sharedGame()->home();
-    dropUnusedPictures();
-    Audio::shared().setBackgroundMusicVolume(GamePreference::sharedPreference()->getmusicVolume());
-    Audio::shared().playBackgroundMusic("music_1.ogg", true);
+    stage::goHome();
 }
 
 void GameSceneBase::backToSelect() {
     clearGameResource();
-    dropUnusedPictures();
+    stage::dropUnusedPictures();
 }
 
 void GameSceneBase::enterSceneSelect(int page) {

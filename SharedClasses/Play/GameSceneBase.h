@@ -349,7 +349,6 @@ private:
     void enterSceneSelect(int page);
 
     void updateMoneyWarning(int coins);
-    void updateTopUpCountDown(int coins);
     void lightBloodRotation();
     void reportCoinEvents(int coins);
     void showDuePrompts();

@@ -142,11 +142,10 @@ void GameSceneBase::updateUI(float dt) {
     player->update(dt);
     if (!isPaused_) showSpecialCannonTeaching();
 
-    updateTopUpCountDown(player->getCoins());
+    stage::showTopUpCountDown(*scoreBar_, *player);
     if (player->getNeedAddCoin()) {
-        constexpr PerResolution<Point> kSparkle{{{-90, 3}, {-129, 6}, {-180, 6}, {-90, 3}, {-129, 6}}};
-        constexpr PerResolution<Point> kSign{{{-90, 5}, {-129, 10}, {-180, 10}, {-90, 5}, {-129, 10}}};
-        uiManager_->doNeedAddCoin(dt, visibleRect().bottom() + kSparkle.get(), visibleRect().bottom() + kSign.get());
+        const auto [sparkle, sign] = stage::topUpPlaces();
+        uiManager_->doNeedAddCoin(dt, sparkle, sign);
     }
 
     if (UserInfoLayerBase* panel = uiManager_->getuserInfoLayer()) panel->updateUserInfo();
@@ -186,21 +185,8 @@ void GameSceneBase::updateMoneyWarning(int coins) {
     }
 }
 
-void GameSceneBase::updateTopUpCountDown(int coins) {
-    PlayerActorBase* player = PlayerActorBase::sharedActor();
-    const bool isWaiting = coins < GameSetting::sharedGameSetting()->getPlayerMoney();
-    if (!isWaiting) player->setAddCoinTime(0);
-
-    scoreBar_->setDownTime(static_cast<int>(std::floor(player->getAddCoinNeedTime() - player->getAddCoinTime())));
-    if (Node* label = scoreBar_->getDownTimeLabel()) label->setVisible(isWaiting);
-    if (Node* plate = scoreBar_->gettimeLayer()) plate->setVisible(isWaiting);
-}
-
 void GameSceneBase::lightBloodRotation() {
-    constexpr float kEmptyAngle = -60;
-    const int full = GameSetting::sharedGameSetting()->getNormalCoinCount() * odds_;
-    scoreBar_->setLightValue(stage::needleAngle(PlayerActorBase::sharedActor()->getNormalGain(), full, kEmptyAngle));
-    if (Sprite* needle = scoreBar_->getLightBlood()) needle->setRotation(scoreBar_->getLightValue());
+    stage::showEnergy(*scoreBar_, PlayerActorBase::sharedActor()->getNormalGain(), odds_);
 }
 
 void GameSceneBase::reportCoinEvents(int coins) {

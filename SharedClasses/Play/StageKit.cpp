@@ -1,9 +1,13 @@
 #include "SharedClasses/Play/StageKit.h"
 
+#include "Classes/Data/GamePreference.h"
+#include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/Menus/CTipBase.h"
 #include "SharedClasses/Play/GameSceneDelegate.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
+#include "SharedClasses/Shell/BaseActorBase.h"
+#include "SharedClasses/Shell/GameCtrlBase.h"
 #include "engine/Engine.h"
 #include "extern/PerResolution.h"
 #include "libs/Orchelle/GXGameController.h"
@@ -75,6 +79,53 @@ void showTip(Node* layer, const SlidingTip& tip, int tag) {
     box->runAction(act::sequence(act::easeIn(act::moveBy(tip.riseTime, rise), 1), act::delay(tip.stayTime),
                                  act::easeOut(act::moveBy(1, -rise), 1), act::removeSelf()));
     layer->addChild(box, 0, tag);
+}
+
+Point singleSeatPosition() {
+    constexpr PerResolution<Point> kOffset{{{33, 15}, {-30, 26}, {-33, -15}, {33, 15}, {-30, 26}}};
+    return visibleRect().bottom() + kOffset.get();
+}
+
+void showEnergy(ScoreBarLayer& bar, int energy, int odds) {
+    constexpr float kEmptyAngle = -60;
+    bar.setLightValue(needleAngle(energy, GameSetting::sharedGameSetting()->getNormalCoinCount() * odds, kEmptyAngle));
+    if (Sprite* needle = bar.getLightBlood()) needle->setRotation(bar.getLightValue());
+}
+
+void showTopUpCountDown(ScoreBarLayer& bar, PlayerActorBase& player) {
+    const bool isWaiting = player.getCoins() < GameSetting::sharedGameSetting()->getPlayerMoney();
+    if (!isWaiting) player.setAddCoinTime(0);
+
+    bar.setDownTime(static_cast<int>(std::floor(player.getAddCoinNeedTime() - player.getAddCoinTime())));
+    if (Node* label = bar.getDownTimeLabel()) label->setVisible(isWaiting);
+    if (Node* plate = bar.gettimeLayer()) plate->setVisible(isWaiting);
+}
+
+std::pair<Point, Point> topUpPlaces() {
+    constexpr PerResolution<Point> kSparkle{{{-90, 3}, {-129, 6}, {-180, 6}, {-90, 3}, {-129, 6}}};
+    constexpr PerResolution<Point> kSign{{{-90, 5}, {-129, 10}, {-180, 10}, {-90, 5}, {-129, 10}}};
+    return {visibleRect().bottom() + kSparkle.get(), visibleRect().bottom() + kSign.get()};
+}
+
+void removeAllActors(GXScene& scene) {
+    for (const char* group : {kGroupFish, kGroupGoldPrize, kGroupBigGoldPrize, kGroupNet, kGroupBullet, kGroupChest,
+                              kGroupMaxChest, kGroupStarfish}) {
+        for (const Ref<BaseActorBase>& actor : scene.getActors<BaseActorBase>(group)) {
+            actor->removeSelfFromScene();
+        }
+    }
+}
+
+void dropUnusedPictures() {
+    SpriteFrameCache::shared().removeUnusedSheets();
+    TextureCache::shared().removeUnusedTextures();
+}
+
+void goHome() {
+    GameCtrlBase::sharedGame()->home();
+    dropUnusedPictures();
+    Audio::shared().setBackgroundMusicVolume(GamePreference::sharedPreference()->getmusicVolume());
+    Audio::shared().playBackgroundMusic("music_1.ogg", true);
 }
 
 }  // namespace stage

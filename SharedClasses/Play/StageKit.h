@@ -1,9 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "SharedClasses/Hud/HudParts.h"
 #include "engine/scene/MenuItem.h"
+
+class GXScene;
+class PlayerActorBase;
+class ScoreBarLayer;
 
 /// Small things that the weapons and the play scenes all need. Asset names are logical ones.
 namespace stage {
@@ -40,5 +45,19 @@ struct SlidingTip {
 };
 /// Adds the tip to a layer; nothing while there is no score bar.
 void showTip(engine::Node* layer, const SlidingTip& tip, int tag = engine::Node::kNoTag);
+
+// What the one-player game and the tutorial do alike.
+
+engine::Point singleSeatPosition();
+/// Turns the needle of the score bar's energy gauge.
+void showEnergy(ScoreBarLayer& bar, int energy, int odds);
+/// Shows the seconds to the next free coins. The clock runs only while the player is short of them.
+void showTopUpCountDown(ScoreBarLayer& bar, PlayerActorBase& player);
+/// Where the sparkle and the sign of those coins appear.
+std::pair<engine::Point, engine::Point> topUpPlaces();
+void removeAllActors(GXScene& scene);
+void dropUnusedPictures();
+/// Goes to the main menu and its music, which lets go of the current scene.
+void goHome();
 
 }  // namespace stage

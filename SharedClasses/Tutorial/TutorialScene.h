@@ -110,7 +110,6 @@ private:
     void releaseSharedState();
 
     void updateUI(float dt);
-    void updateTopUpCountDown();
     void doNeedAddCoin();
     void updateLightBloodRotation();
     void bringInRayWhenCharged();
