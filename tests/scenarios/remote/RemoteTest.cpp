@@ -1,0 +1,139 @@
+#include "SharedClasses/Hud/PauseMenuLayerBase.h"
+#include "SharedClasses/Menus/MainMenuSceneBase.h"
+#include "SharedClasses/Menus/StartMenuLayerBase.h"
+#include "SharedClasses/Play/GameSceneBase.h"
+#include "bridge/KestovaController.h"
+#include "engine/Engine.h"
+#include "tests/drive/Probe.h"
+#include "tests/support/GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStageButtonTag = 1020;
+
+class Remote : public GameFixture {
+protected:
+    static KestovaController& remote() { return *KestovaController::sharedKestovaController(); }
+    static Node& menuHand() {
+        return *MainMenuSceneBase::current()->getStartMenuLayerBase()->getChildByTag(KestovaController::kCursorTag);
+    }
+    static Node& playHand() { return *GameSceneBase::current()->getScene()->getChildByTag(KestovaController::kHandTag); }
+
+    static Point fingertipOf(const Node& hand) {
+        const Point half = hand.getContentSize().center();
+        return View::shared().designToFrame(
+            hand.getParent()->convertToWorldSpace(hand.getPosition() + Point(15 - half.x, half.y - 15)));
+    }
+
+    /// Steers the hand with the arrow keys until its tip is on the button, and presses OK.
+    void choose(const Node& hand, int tag) {
+        const std::vector<drive::Button> buttons = drive::findButtons();
+        const auto button = std::ranges::find(buttons, tag, &drive::Button::tag);
+        ASSERT_NE(button, buttons.end()) << tag;
+        for (int presses = 0; presses < 100; ++presses) {
+            const Point way = button->box.center() - fingertipOf(hand);
+            const bool isSideways = std::abs(way.x) > std::abs(way.y);
+            run(format("key %d", isSideways ? (way.x < 0 ? kKeyLeft : kKeyRight) : (way.y < 0 ? kKeyUp : kKeyDown)));
+        }
+        run("key 66; wait 2");
+    }
+};
+
+TEST_F(Remote, KeysAloneLeadIntoAGameAndOutOfTheProgram) {
+    // Wider than the design, so that the visible rectangle does not start at the origin.
+    options.device.width = 1680;
+    run("menu; wait 2");
+    ASSERT_GT(visibleRect().origin.y, 0);
+    choose(menuHand(), StartMenuLayerBase::kItemStages);
+    ASSERT_EQ(state("status"), kStatusStageSelect);
+    choose(*remote().getStageSelectLayer()->getChildByTag(KestovaController::kCursorTag), kStageButtonTag);
+    wait(3);
+    ASSERT_EQ(state("status"), kStatusPlay);
+    EXPECT_EQ(remote().getStageSelectLayer(), nullptr);
+
+    const Json::Value before = state();
+    run("pad 334 10; pad 335; wait 0.1");
+    EXPECT_EQ(state("coins"), before["coins"].asInt() - before["cannon"].asInt());
+    run("wait 1; pad 336; wait 1");
+    EXPECT_EQ(state("cannon"), before["cannon"].asInt() + 1);
+
+    run("key 4; wait 1");
+    EXPECT_EQ(state("status"), kStatusPauseMenu);
+    run("key 4; wait 2");
+    EXPECT_EQ(state("status"), kStatusStartMenu);
+    EXPECT_EQ(remote().getPauseMenuLayer(), nullptr);
+    run("key 4; wait 0.1");
+    EXPECT_TRUE(driver().hasEnded());
+}
+
+TEST_F(Remote, TheAimAndTheHandStayWithinTheirLimits) {
+    run("stage 1; wait 1");
+    for (const auto& [value, angle] : {std::pair{-40, 2}, {40, 178}, {20, 135}, {0, 90}}) {
+        run(format("pad 334 %d", value));
+        EXPECT_EQ(remote().getTargetAngle(), angle);
+    }
+    EXPECT_NEAR(remote().getTargetPoint().distanceTo(Point(1, 1) * visibleRect().size.width / 2), 0, 0.01);
+
+    const Point half = playHand().getContentSize().center();
+    run("pad 332 9999 -9999");
+    EXPECT_EQ(playHand().getPosition(), Point(winSize().width, 0));
+    run("pad 332 -9999 9999");
+    EXPECT_EQ(playHand().getPosition(), Point(half.x, winSize().height - half.y));
+}
+
+TEST_F(Remote, BackUnderAnOverlayLeavesTheHandInPlayAlsoAfterAGiveUp) {
+    run("stage 1; wait 1; key 4; wait 1; key 4; wait 1; stage 1; wait 1");
+    GameSceneBase::current()->pauseGameBG(visibleRect().center());
+    const Point start = playHand().getPosition();
+    run("key 4; pad 328; key 4; key 21; wait 1");
+    EXPECT_EQ(state("status"), kStatusPlay);
+    EXPECT_TRUE(playHand().isVisible());
+    EXPECT_EQ(playHand().getPosition(), start - Point(20, 0));
+}
+
+TEST_F(Remote, TheTwoPlayerGameTakesOnlyThePause) {
+    run("fight; wait 6; pad 334 10; pad 335; pad 336; pad 337; key 97; key 99; wait 1");
+    EXPECT_EQ(state("shots"), 0);
+    EXPECT_FALSE(state("paused"));
+    run("key 4; wait 1");
+    EXPECT_TRUE(state("paused"));
+    EXPECT_EQ(state("status"), kStatusPlay);
+}
+
+TEST_F(Remote, HighlightingByItemMovesTheBlinkAndTheHand) {
+    run("menu; wait 2");
+    const Point start = menuHand().getPosition();
+    remote().startMenuSelect(1);
+    wait(0.6);
+    EXPECT_EQ(StartMenuLayerBase::startGameWord->getOpacity(), 255);
+    EXPECT_LT(StartMenuLayerBase::stageSelectWord->getOpacity(), 255);
+    EXPECT_NE(menuHand().getPosition(), start);
+
+    run("stage 1; wait 1; key 4; wait 1");
+    remote().pauseSelect(2);
+    remote().pauseSelect(0);
+    wait(0.6);
+    EXPECT_EQ(PauseMenuLayerBase::stageSelect->getOpacity(), 255);
+    run("key 66; wait 1");
+    EXPECT_EQ(state("status"), kStatusPlay);
+}
+
+using Services = GameFixture;
+
+TEST_F(Services, RewardsFromTheHostBecomeCoins) {
+    const int start = run("stage 1; state")["coins"].asInt();
+    calls();
+    run("native nativeTapjoyGetUpdatePoints points 0; native nativeTapjoyGetUpdatePoints points 30");
+    const std::vector<Json::Value> spent = callsOf("spendTapPoints");
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(spent[0][0], 30);
+
+    run("native nativeGiveMoreGameReward 0 400; native nativeRedeemSuccess 5000");
+    vm().callNative(host::kMusicClass, "addReward", 2);
+    EXPECT_EQ(state("coins"), start + 5432);
+    EXPECT_EQ(callsOf("resetReward").size(), 1u);
+}
+
+}  // namespace
