@@ -63,6 +63,7 @@ struct Bone {
     double lag = 0;
     /// -1 for the reflected one of a pair.
     double side = 1;
+    Pair stretch = {1, 1};
 };
 
 class FishRig {
@@ -79,7 +80,6 @@ public:
             allowed += " " + name;
         }
         options_.allowOnly(allowed);
-        addShadow();
         for (const Element& child : part.body.children) {
             addPiece(child);
         }
@@ -129,10 +129,11 @@ private:
         Animation::Step step;
         for (const Bone& bone : bones_) {
             const double stroke = phase - bone.lag;
-            step.pieces.push_back({bone.module,
-                                   spine.place({bone.joint.x, bone.joint.y * bone.side}),
-                                   spine.angleAt(bone.joint.x) + bone.side * bone.swing * effort * sine(stroke),
-                                   {1, bone.side * (1 - bone.flap * (0.5 + 0.5 * sine(stroke + 90)))}});
+            step.pieces.push_back(
+                {bone.module,
+                 spine.place({bone.joint.x, bone.joint.y * bone.side}),
+                 spine.angleAt(bone.joint.x) + bone.side * bone.swing * effort * sine(stroke),
+                 {bone.stretch.x, bone.stretch.y * bone.side * (1 - bone.flap * (0.5 + 0.5 * sine(stroke + 90)))}});
         }
         const double length = tail_ - head_;
         const double sparkles = options_.number("sparkles", 0);
@@ -164,10 +165,12 @@ private:
     int addModule(Drawing drawing) { return modules_.add(trimmed(std::move(drawing), project_.cache)); }
 
     /// As the largest piece, the shadow also tells the game when the whole fish is off the screen.
-    void addShadow() {
-        const std::string effects = options_.find("aura") ? "blur=9 opacity=.85 tint=" + options_.text("aura")
-                                                          : "blur=6 opacity=.42 tint=#02142e";
-        bones_.push_back({addModule(paint(part_.body.children, effects)), {3, 0}});
+    void addShadow(const Element& body) {
+        const double blur = 3 + (tail_ - head_) * 0.035;
+        const std::string effects = options_.find("aura")
+                                        ? "blur=" + toText(blur * 1.3) + " tint=" + options_.text("aura")
+                                        : "blur=" + toText(blur) + " opacity=.55 tint=#02142e";
+        bones_.insert(bones_.begin(), {.module = addModule(paint({body}, effects)), .stretch = {1.1, 1.35}});
     }
 
     void addPiece(const Element& element) {
@@ -210,6 +213,7 @@ private:
             segment.origin = {joint, 0};
             bones_.push_back({addModule(std::move(segment)), {joint, 0}});
         }
+        addShadow(body);
     }
 
     Project& project_;
