@@ -38,6 +38,7 @@ public:
     /// Shows the menu again when the stage list closes.
     void resetPauseMenu() { ShowMenu(); }
     virtual void ShowMenu();
+    void removeAdView();
     void setFightMenuBgRotation(float degrees);
     void showAskMenuItemAction(engine::Node* sender);
 
@@ -58,7 +59,6 @@ private:
     bool isGameScene() const;
     void addADBanner();
     void showAd();
-    void removeAdView();
     void pauseToStartMenu();
     void pauseToSelectScene();
     void showOptions();

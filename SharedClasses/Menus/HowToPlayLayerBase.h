@@ -61,6 +61,7 @@ private:
     void DrawHelpImages();
     void DrawReturnButton();
     void addSampleFigures();
+    void turnTo(int page);
     void glideToCurrentPage();
     void activate() { active_ = true; }
     void updateIndicators() { moving_ = false; }

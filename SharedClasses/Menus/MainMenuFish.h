@@ -3,15 +3,14 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
+#include "SharedClasses/Fish/TrackData.h"
+#include "SharedClasses/Fish/WaveClock.h"
 
 namespace engine {
 class SpriteBatch;
 }
 class GXSprite;
 class MainMenuSceneBase;
-#include "SharedClasses/Fish/TrackData.h"
 
 /// A fish that crosses the main menu along a Bezier curve. The scene owns it until it arrives.
 class MainMenuFish : public engine::Object {
@@ -33,6 +32,7 @@ private:
     engine::Point pointAt(float t) const;
     void handleActorRotation(engine::Point direction);
 
+    /// Null when the animation cannot be loaded.
     engine::Ref<GXSprite> sprite_;
     std::array<engine::Point, 6> points_;
     float duration_ = 0;
@@ -46,19 +46,13 @@ public:
     explicit MainMenuFishFactory(MainMenuSceneBase& scene) : scene_(scene) {}
 
     void loadData(const ScreenWaveUnitData& entry);
-    void resetData();
+    void resetData() { clock_.reset(); }
     /// True when the wave is done.
     bool refresh(float dt);
 
 private:
-    void spawn(const ActorTrackData& fish);
+    void spawn(const ActorTrackData& entry);
 
     MainMenuSceneBase& scene_;
-    /// Null while the factory is idle.
-    const ShipPerWaveData* wave_ = nullptr;
-    float startDelay_ = 0;
-    float age_ = 0;
-    float waveClock_ = 0;
-    int loopCounter_ = 0;
-    std::size_t fishIndex_ = 0;
+    WaveClock clock_;
 };

@@ -22,6 +22,7 @@ public:
     // Children of the engine scene.
     static constexpr int kStartMenuTag = 1;
     static constexpr int kDimLayerTag = 19902;
+    static constexpr int kStartMenuZ = 10;
     static constexpr int kSubLayerZ = 100;
 
     MainMenuSceneBase();
@@ -48,7 +49,7 @@ public:
     void endSubLayer();
 
     /// For the factories. Null when the track file has no such wave.
-    const ShipPerWaveData* getWave(int index) const;
+    ShipPerWaveData* getWave(int index) const;
     engine::SpriteBatch* getFishBatchNode() const { return fishBatchNode_; }
     void addFish(engine::Ref<MainMenuFish> fish);
     int getFishCount() const { return static_cast<int>(fish_.size()); }

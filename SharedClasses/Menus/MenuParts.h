@@ -8,8 +8,8 @@
 #include "engine/scene/Sprite.h"
 #include "extern/PerResolution.h"
 
-/// The pieces that menus, boards and boxes have in common. Every name is a logical one, which is mapped to the
-/// resource set and the language here.
+/// The pieces that menus, boards and boxes have in common. The names of files and sheets are logical ones, which are
+/// mapped to the resource set and the language here.
 namespace menus {
 
 inline constexpr char kFont[] = "Arial Rounded MT Bold";
@@ -31,6 +31,10 @@ void unloadSheet(const std::string& name);
 engine::Sprite* fileSprite(const std::string& name);
 engine::Sprite* frameSprite(const std::string& name);
 std::string text(const std::string& key);
+/// A number from a strip of digits. When the strip is missing it is an empty node.
+engine::Node* digits(const std::string& number, const std::string& strip, engine::Size cell, char first = '0');
+/// The scale, at most 1, at which something fits into a space.
+float scaleToFit(engine::Size size, engine::Size space);
 
 /// Adds a node, which is null when its picture is missing, at a position and answers it.
 template <typename T>
@@ -51,6 +55,8 @@ T* placeAnchored(engine::Node* parent, T* node, engine::Point anchor, engine::Po
 
 /// A button of two sprite frames.
 engine::MenuItemSprite* frameButton(const std::string& normal, const std::string& pressed, engine::Callback callback);
+/// A button of two picture files.
+engine::MenuItemSprite* fileButton(const std::string& normal, const std::string& pressed, engine::Callback callback);
 /// A menu whose items are placed in the parent's own space.
 engine::Menu* addMenu(engine::Node* parent, const std::vector<engine::MenuItem*>& items, int zOrder = 0);
 
@@ -68,5 +74,7 @@ engine::Sprite* addHand(engine::Node* parent, engine::Point position, int zOrder
 /// The background of a tip: so many whole tiles, plus a border of one tile all round.
 engine::Sprite* tipBox(int columns, int rows);
 void playButtonSound();
+/// Tells the platform that a purchase is starting.
+void showPurchaseProgress();
 
 }  // namespace menus

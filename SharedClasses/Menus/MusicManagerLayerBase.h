@@ -75,6 +75,7 @@ private:
     void showTitle(engine::Node* title);
     void bredGameSceneFadeOutLater(float dt) { bredGameSceneFadeOut(); }
     void closeAfter(float seconds);
+    void stayAfterPress();
     float openX() const;
 
     engine::Ref<engine::Sprite> background_;

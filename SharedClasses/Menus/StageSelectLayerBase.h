@@ -12,6 +12,7 @@ class UnLockStageLayerBase;
 /// it. It drops in over the main menu or the pause menu, whose scene owns it. A stage is its page plus one.
 class StageSelectLayerBase : public engine::Layer, public wrapper::CCAlertViewDelegate {
 public:
+    static constexpr char kTextSheet[] = "UI_ChooseSceneText.plist";
     static constexpr int kPageCount = 4;
     static constexpr int kUnlockPopupTag = 111;
     static constexpr int kCoinPrice = 1000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The products that the game's code knows by name, and the stored keys that remember their purchase.
 namespace products {
 
@@ -19,5 +21,23 @@ inline constexpr char kSuperWeaponUnlockedKey[] = "k_idSupperWeaponUnlock1";
 
 /// True from the store's product answer until the payment has completed or failed.
 inline constexpr char kIsPayingKey[] = "isPaying";
+
+/// The ways to bill a phone, as bits of the edition's `currentIAPType`.
+enum Channel : int {
+    kChannelTelecom = 0x1,
+    kChannelMobile = 0x2,
+    kChannelUnicom = 0x4,
+    kChannelAnyCarrier = 0x8,
+    kChannelMarket = 0x20,
+};
+
+/// Whether the edition has any of these channels.
+bool hasChannel(int channels);
+/// Editions that bill through the telecom carrier do not sell the laser trial to an owner of the big pack.
+inline bool bigPackReplacesLaserTrial() {
+    return hasChannel(kChannelTelecom);
+}
+/// Whether the product is sold only once and the player has bought it.
+bool isOwned(const std::string& productId);
 
 }  // namespace products

@@ -10,6 +10,7 @@
 #include "extern/CCBReader/CObject.h"
 
 class GameApplicationBase;
+class GameSceneBase;
 class ShopUserInterface;
 
 /// The shop. One instance, read from "GUI_GameShopLayer.ccb", is the screen over the paused play scene, with a page of
@@ -107,7 +108,12 @@ public:
     static inline engine::Sprite *m_SpriteR, *m_SpriteL;
     static inline engine::Node *m_ShopLabel, *m_ShopMaxLabel, *m_backButton, *m_backSp, *m_FreeCoin;
 
+protected:
+    void receiveStoreAnswers();
+
 private:
+    static constexpr char kSheet[] = "ui_shop.plist";
+
     static CGenDynamic ShopLayerBasegd;
 
     void showPage(int page);
@@ -115,8 +121,8 @@ private:
     void addFreeCoinCaption();
     void addRedeemButton();
     void highlightTab();
-    void returnToGame();
-    static void showFirstUnlockTip();
+    void returnToGame(GameSceneBase& scene);
+    static void showFirstUnlockTip(GameSceneBase& scene);
 
     engine::Ref<ShopUserInterface> shopUserInterface_;
     engine::Layer* contentLayer_ = nullptr;

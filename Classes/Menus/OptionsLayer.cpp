@@ -1,0 +1,3 @@
+#include "Classes/Menus/OptionsLayer.h"
+
+CGenDynamic OptionsLayer::OptionsLayergd("OptionsLayer", &OptionsLayer::createInstance);

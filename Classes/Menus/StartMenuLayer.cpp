@@ -1,0 +1,3 @@
+#include "Classes/Menus/StartMenuLayer.h"
+
+CGenDynamic StartMenuLayer::StartMenuLayergd("StartMenuLayer", &StartMenuLayer::createInstance);

@@ -1,0 +1,51 @@
+#include "Classes/Shop/GoldCoin.h"
+
+#include "SharedClasses/Menus/MenuParts.h"
+#include "SharedClasses/Shop/Products.h"
+#include "bridge/KestovaController.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMenuTagBase = 12344;
+constexpr int kBadgeZ = 5;
+constexpr int kBadgeTag = 100;
+
+constexpr std::pair<const char*, const char*> kBonusBadges[] = {
+    {"PRODUCT_COIN_100", "SK_Bonus_30.png"},    {"PRODUCT_COIN_200", "SK_Bonus_60.png"},
+    {"PRODUCT_COIN_500", "SK_Bonus_150.png"},   {"PRODUCT_COIN_1000", "SK_Bonus_300.png"},
+    {"PRODUCT_COIN_5000", "SK_Bonus_1500.png"}, {"PRODUCT_COIN_10000", "SK_Bonus_3000.png"},
+};
+
+HelpPurchaeItemLayer* makeFace(const std::string& frameName, const goodInfo& good) {
+    auto* face = autoreleased(new HelpPurchaeItemLayer);
+    return face->initWithBg(frameName, good) ? face : nullptr;
+}
+
+}  // namespace
+
+void GoldCoin::draw() {
+    const goodInfo& good = getItemData();
+    setNormalButton(makeFace(good.imgName, good));
+    setSelButton(makeFace(good.imgNameGray, good));
+    setGoodsItemSprite(MenuItemSprite::create(normalButton_, selButton_, callback(this, &GoldCoin::clickItem)));
+
+    menu_ = menus::place(getDelegate()->gridNode(), Menu::create({goodsItemSprite_}), {good.layoutX, good.layoutY}, 1,
+                         kMenuTagBase + good.moneyAmount);
+    if (KestovaController::sharedKestovaController()->hasShopBonus()) addBonusBadge();
+}
+
+void GoldCoin::addBonusBadge() {
+    const auto add = [this](const char* picture, float scale, Point offset) {
+        Sprite* badge = menus::place(getDelegate()->gridNode(), menus::fileSprite(picture),
+                                     menu_->getPosition() + offset, kBadgeZ, kBadgeTag);
+        if (badge) badge->setScale(scale);
+    };
+    const Size face = goodsItemSprite_->getContentSize();
+    if (getItemTag() == products::kPromotionSpree) add("ui_shop_hot.png", 0.8f, {face.width / 6, face.height / 6});
+    for (const auto& [product, picture] : kBonusBadges) {
+        if (getItemTag() == product) add(picture, 0.5f, {face.width / 3, face.height / 2});
+    }
+}

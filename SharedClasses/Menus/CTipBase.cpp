@@ -1,0 +1,47 @@
+#include "SharedClasses/Menus/CTipBase.h"
+
+#include "SharedClasses/Menus/MenuParts.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+CTipBase* makeTip(Size limit, const std::string& text, float fontSize) {
+    auto* tip = autoreleased(new CTipBase);
+    return tip->initTipLimitSize(limit, text, fontSize) ? tip : nullptr;
+}
+
+int nearestTileCount(float length, float tile) {
+    return static_cast<int>(length / tile + 0.5f);
+}
+
+}  // namespace
+
+CTipBase* CTipBase::creatLimitWidth(int width, const std::string& text, float fontSize) {
+    return makeTip({width, 0}, text, fontSize);
+}
+
+CTipBase* CTipBase::creatLimitHigh(int height, const std::string& text, float fontSize) {
+    return makeTip({0, height}, text, fontSize);
+}
+
+bool CTipBase::initTipLimitSize(Size limit, const std::string& text, float fontSize) {
+    const Sprite* tile = menus::fileSprite("tips_bg_02.png");
+    if (!tile) return false;
+
+    // A label with a box always fills it, so the limit is only imposed on a text that exceeds it.
+    Label* label = Label::create(text, menus::kFont, fontSize);
+    const Size natural = label->getContentSize();
+    if ((limit.width > 0 && natural.width > limit.width) || (limit.height > 0 && natural.height > limit.height)) {
+        label = Label::create(text, menus::kFont, fontSize, limit);
+    }
+
+    Sprite* box = menus::tipBox(nearestTileCount(label->getContentSize().width, tile->getContentSize().width),
+                                nearestTileCount(label->getContentSize().height, tile->getContentSize().height));
+    const Size size = box->getContentSize();
+    menus::place(box, label, size.center());
+    setContentSize(size);
+    menus::place(this, box, size.center());
+    return true;
+}
