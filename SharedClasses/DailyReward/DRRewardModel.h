@@ -66,6 +66,9 @@ public:
 private:
     void applyReward(rewardNum reward);
 
+    /// It outlives the board, since it is reported later.
+    static inline std::int64_t curOpenChestNum_ = 0;
+
     int chestType_ = kNoChest;
     int chestCount_ = 9;
     int loginDay_ = 0;
@@ -74,7 +77,6 @@ private:
     std::int64_t loginDate_ = 0;
     engine::Point gemPoint_;
     engine::Point goldFishPoin_;
-    std::int64_t curOpenChestNum_ = 0;
     std::vector<rewardNum> rewardArray_;
     DRChestRewardData data_;
     int starfishCount_ = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 class DRLayer;
@@ -13,8 +12,10 @@ public:
 
     /// Null when today has no chest left.
     std::unique_ptr<DRRewardModel> getDRRewardModel() const;
-    void saveDRRecord(int continues, std::int64_t date, int chestCount, int openedCount) const;
-    void saveDRRecordDetail(int item, int count, std::int64_t date) const;
+    /// Writes the day's streak and chest counts.
+    void saveDRRecord(const DRRewardModel& day) const;
+    /// Logs one opened chest.
+    void saveDRRecordDetail(const DRRewardModel& day) const;
     int daysForReward() const { return -1; }
 };
 
