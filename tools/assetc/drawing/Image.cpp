@@ -34,24 +34,6 @@ Pixbuf toPixbuf(const Image& image, bool withAlpha) {
     return pixbuf;
 }
 
-/// Gives transparent pixels the colour of a visible neighbour, so that filtering draws no dark fringe.
-void bleedEdges(GdkPixbuf* pixbuf) {
-    const int width = gdk_pixbuf_get_width(pixbuf);
-    const int height = gdk_pixbuf_get_height(pixbuf);
-    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-    const auto at = [&](int x, int y) {
-        return pixels + 4 * (std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1));
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (at(x, y)[3] != 0) continue;
-            const guchar* strongest = std::max({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)},
-                                               [](const guchar* a, const guchar* b) { return a[3] < b[3]; });
-            if (strongest[3] != 0) std::memcpy(at(x, y), strongest, 3);
-        }
-    }
-}
-
 Bytes save(GdkPixbuf* pixbuf, const char* type, const char* option, const char* value) {
     gchar* buffer = nullptr;
     gsize size = 0;
@@ -142,9 +124,7 @@ std::optional<Image> Image::fromPng(const Bytes& png) {
 }
 
 Bytes Image::toPng() const {
-    const Pixbuf pixbuf = toPixbuf(*this, true);
-    bleedEdges(pixbuf.get());
-    return save(pixbuf.get(), "png", "compression", "3");
+    return save(toPixbuf(*this, true).get(), "png", "compression", "3");
 }
 
 Bytes Image::toJpeg() const {

@@ -24,7 +24,7 @@ void planTexture(Project& project, const std::string& name, const Entries& entri
     });
 
     // One animation file serves all sets, so the small texture has the large one's arrangement.
-    const Where where(name);
+    const Where where(entries.front().file.string() + ": " + name);
     const Atlas texture(modules->pictures(), kModuleGap);
     const std::array<Recipe, 2> recipes = {texture.png(project.cache),
                                            texture.scaled(kSets[0].scale).png(project.cache)};

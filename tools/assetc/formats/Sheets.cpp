@@ -37,7 +37,7 @@ Json::Value describe(const Project& project, const Frames& frames, const Atlas& 
 }
 
 void planSheet(Project& project, const std::string& name, const Frames& frames) {
-    const Where where(name);
+    const Where where((frames.empty() ? "" : frames.begin()->second + ": ") + name);
     if (!name.ends_with(".plist")) fail("a sheet's name ends in .plist");
     const std::string stem = fs::path(name).stem();
     const std::string texture = stem + (project.library.find(stem + ".png") ? "_sheet.png" : ".png");
