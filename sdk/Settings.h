@@ -42,7 +42,7 @@ inline constexpr char kWeiboShareLink[] = "https://tidalune.example/cn";
 inline constexpr char kShareLink[] = "https://tidalune.example/get";
 inline constexpr char kAlbumStoreAddress[] = "https://tidalune.example/album";
 
-/// Scheme and host of the game server, and the full address of the time service. Set them before the game starts;
+/// Scheme and host of the game server and of the time service. Set them before the game starts;
 /// while they are empty nothing touches the network.
 inline std::string gameServerAddress;
 inline std::string timeServiceAddress;

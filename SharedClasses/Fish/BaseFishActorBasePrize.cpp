@@ -6,6 +6,7 @@
 #include "SharedClasses/Fish/ScoreNumber.h"
 #include "SharedClasses/Hud/DropItem.h"
 #include "SharedClasses/Hud/GoldPrizeActorBase.h"
+#include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
 #include "engine/Engine.h"
@@ -84,9 +85,9 @@ void BaseFishActorBase::addScoreNumber() {
 }
 
 void BaseFishActorBase::addOddNumber() {
-    Sprite* sign = Sprite::create(CCResource::getName("prizesign1.png"));
-    AtlasLabel* digits = createPrizeDigits(prizeScore_);
-    if (!sign || !digits || !getScene()) return;
+    Sprite* sign = hud::picture("prizesign1.png");
+    AtlasLabel* digits = hud::prizeLabel(prizeScore_);
+    if (!digits || !getScene()) return;
     Scene* root = getScene()->getScene();
     const Point half = sign->getContentSize().center();
     sign->setPosition(getPosition());

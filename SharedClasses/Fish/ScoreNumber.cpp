@@ -1,7 +1,7 @@
 #include "SharedClasses/Fish/ScoreNumber.h"
 
+#include "SharedClasses/Hud/HudParts.h"
 #include "engine/Engine.h"
-#include "extern/CCResource.h"
 
 using namespace engine;
 
@@ -13,15 +13,10 @@ constexpr float kDrift = 48;
 
 }  // namespace
 
-AtlasLabel* createPrizeDigits(int number) {
-    return AtlasLabel::create(std::to_string(number), CCResource::getName("prizenum.png"), getPrizeNumTextWidth(),
-                              getPrizeNumTextHeight(), '0');
-}
-
 void ScoreNum(int number, Point position, ActorType seat, Node& parent, int numberZOrder) {
-    Sprite* sign = Sprite::create(CCResource::getName("prizesign1.png"));
-    AtlasLabel* digits = createPrizeDigits(number);
-    if (!sign || !digits) return;
+    Sprite* sign = hud::picture("prizesign1.png");
+    AtlasLabel* digits = hud::prizeLabel(number);
+    if (!digits) return;
 
     const Point half = sign->getContentSize().center();
     Point offset{half.x, -half.y};

@@ -118,6 +118,17 @@ Action focusAction() {
                                             act::hide(), act::delay(0.5f)));
 }
 
+Sprite* flyingBook(Point aim, Point bar) {
+    const float turn = std::atan2(aim.x * bar.y - aim.y * bar.x, aim.dot(bar));
+    const int firstPage = turn < 0 ? 0 : 5;
+
+    loadSheet("FlyingBook.plist");
+    Sprite* book = picture(format("fb%04d.png", firstPage));
+    book->setRotation(toDegrees(turn));
+    book->runAction(act::repeatForever(playFrames("fb%04d.png", firstPage, 5 - firstPage, 0.1f)));
+    return book;
+}
+
 float flightTilt(Point from, Point to) {
     const Point way = to - from;
     return static_cast<float>(static_cast<int>(std::atan2(way.x, way.y) * 180 / 3.14) % 90);

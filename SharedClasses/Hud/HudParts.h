@@ -60,6 +60,8 @@ void floatAway(engine::Node& node);
 /// The tapping finger and the widening ring of a pointing hint, for ever.
 engine::Action fingerAction();
 engine::Action focusAction();
+/// The book of experience, turning its pages and turned from the direction `aim` to the direction `bar`.
+engine::Sprite* flyingBook(engine::Point aim, engine::Point bar);
 /// The whole degrees by which a reward is tilted on its way from one point to another.
 float flightTilt(engine::Point from, engine::Point to);
 

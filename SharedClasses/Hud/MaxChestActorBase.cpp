@@ -169,14 +169,7 @@ void MaxChestActorBase::showExperienceReward(ChestGameLayerBase& layer) {
     if (chestLabel_) chestLabel_->setScale(0.6f);
 
     const Point bar = (layer.getDelegate()->getIsShowingAd() ? kBarUnderAd : kBar).get();
-    const Point aim = chest + kBookAim.get();
-    const float turn = std::atan2(aim.x * bar.y - aim.y * bar.x, aim.dot(bar));
-    const int firstPage = turn < 0 ? 0 : 5;
-
-    hud::loadSheet("FlyingBook.plist");
-    Sprite* book = hud::picture(format("fb%04d.png", firstPage));
-    book->setRotation(toDegrees(turn));
-    book->runAction(act::repeatForever(hud::playFrames("fb%04d.png", firstPage, 5 - firstPage, 0.1f)));
+    Sprite* book = hud::flyingBook(chest + kBookAim.get(), bar);
     flyToHud(layer, book, chest + kBookStart.get(), visibleRect().leftTop() + bar);
 }
 

@@ -1,5 +1,6 @@
 #include "SharedClasses/Hud/TutorialAwardAnimationBase.h"
 
+#include "SharedClasses/Fish/ScoreNumber.h"
 #include "SharedClasses/Hud/GoldPrizeActorBase.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Play/GameSceneDelegate.h"
@@ -22,13 +23,7 @@ float spreadX(int index, int count) {
 }  // namespace
 
 void TutorialAwardAnimationBase::addRisingNumber(int number, Point position, Node& parent, int numberZOrder) {
-    Sprite* sign = hud::place(&parent, hud::picture("prizesign1.png"), position, kSignZ);
-    hud::floatAway(*sign);
-    const Size size = sign->getContentSize();
-    const Point besideSign = position + Point(size.width / 2, -size.height / 2);
-    if (AtlasLabel* label = hud::place(&parent, hud::prizeLabel(number), besideSign, numberZOrder)) {
-        hud::floatAway(*label);
-    }
+    ScoreNum(number, position, kSeatSingle, parent, numberZOrder);
 }
 
 void TutorialAwardAnimationBase::addScoreNumber(int amount, Point position, GXScene* scene) {

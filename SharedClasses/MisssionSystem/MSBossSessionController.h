@@ -45,6 +45,8 @@ public:
     void recoverTimeScaleAtOnce(float dt);
     void shakeFinished(engine::Node* node);
 
+    int getPatchId() const { return patchId_; }
+
 private:
     enum class Phase { Fresh, Escorted, Enraged };
     enum class GroupState { None, FirstSent, SecondSent };
@@ -54,7 +56,6 @@ private:
     int advancePatch();
     void watchBossGroup(BossFishActor& boss);
 
-    float timeScale_ = 1;
     float elapsed_ = 0;
     int patchId_ = 0;
     Phase phase_ = Phase::Fresh;

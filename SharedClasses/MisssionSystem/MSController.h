@@ -25,7 +25,7 @@ public:
 
     // The play scene.
     void initMissionLayer(GameSceneBase* scene);
-    /// Called by the layer as it leaves its scene: the controller forgets both.
+    /// Called by the layer as it leaves its scene: the controller forgets it.
     void missionLayerDidExit(const MSMissionLayer* layer);
     void initCountDown();
     /// All that the missions do in a frame of play: `update`, the offer of a normal mission when one is due,
@@ -70,8 +70,8 @@ public:
     /// The icon of a gift code.
     engine::Sprite* getMissionBonus(int code) const;
     void playGoldAnimation(int coins, int kind);
-    void deleteGoldAnimation();
-    void deleteAnimation();
+    void deleteGoldAnimation(engine::Node* coin);
+    void deleteAnimation(engine::Node* gift);
     void logFlurryEvent(int kind, bool bossMission) const;
 
     // These reach the mission layer or the play scene, and do nothing without one.
@@ -110,6 +110,8 @@ private:
     void extractSpecialMission();
     void clearActiveMarkers();
     void hideNoticeButton();
+    /// The play scene that shows the mission layer, or null.
+    GameSceneBase* playScene() const;
     bool isNewMissionDay() const;
     void grantFreeShots(int code, int count);
     void playBookAnimation(int kind);
@@ -126,7 +128,6 @@ private:
     bool specialComplete_ = false;
     int countDown_ = 0;
     MSMissionLayer* layer_ = nullptr;
-    GameSceneBase* scene_ = nullptr;
     engine::Ref<MissionModel> specialMission_;
     int testMissionId_ = 0;
     bool isTesting_ = false;

@@ -36,20 +36,19 @@ public:
 
 private:
     struct Pool {
-        std::vector<MissionModel*> missions;  ///< Closed by the end mission.
+        std::vector<engine::Ref<MissionModel>> missions;  ///< Closed by the end mission.
         int availableWeight = 0;
-        int completedWeight = 0;
     };
 
     Pool& pool(MISSION_TYPE type, MISSION_REAL_TYPE kind);
     int availableWeight(MISSION_TYPE type);
     void resetWeights(bool full);
+    int oddsOf(const MissionModel& mission) const;
     MissionModel* walk(const Pool& pool, int position) const;
 
     std::array<std::array<Pool, 2>, 2> pools_;
-    std::vector<engine::Ref<MissionModel>> missions_;
-    std::map<std::string, MissionModel*> byId_;
-    std::map<std::string, MissionModel*> bySignedId_;
+    std::map<std::string, engine::Ref<MissionModel>> byId_;
+    std::map<std::string, engine::Ref<MissionModel>> bySignedId_;
     engine::Ref<MissionModel> onGoing_;
     int weekday_ = 0;
     int level_ = 0;

@@ -96,5 +96,4 @@ private:
     bool touchRegistered_ = false;
     bool specialMissionActive_ = false;
     bool specialBonusPending_ = false;
-    float celebrationTime_ = 0;
 };

@@ -37,14 +37,15 @@ public:
 
     /// Whether `id` lies in the ranges of the normal and the special missions.
     static bool isValidID(int id);
+    static bool isSpecialID(int id);
     /// The mission that ends every pool. It has no kinds and no odds.
     static MissionModel* getEndMission();
 
     int getID() const { return id_; }
     /// The id also fixes the type.
-    void setID(int id);
-    MISSION_TYPE getType() const { return type_; }
-    bool isSpecial() const { return type_ == MISSION_TYPE::Special; }
+    void setID(int id) { id_ = id; }
+    MISSION_TYPE getType() const { return isSpecial() ? MISSION_TYPE::Special : MISSION_TYPE::Normal; }
+    bool isSpecial() const { return isSpecialID(id_); }
     /// The special missions played as a session of their own. They are neither stored nor stopped by the day's end.
     bool isSessionMission() const { return id_ >= 72007 && id_ <= 72009; }
 
@@ -76,7 +77,6 @@ public:
 
 private:
     int id_ = 0;
-    MISSION_TYPE type_ = MISSION_TYPE::Normal;
     std::string condition_;
     std::vector<MISSION_REAL_TYPE> realTypes_;
     bool isCompleted_ = false;

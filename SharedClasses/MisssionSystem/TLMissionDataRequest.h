@@ -27,7 +27,7 @@ public:
     void setFileVersion(int version) { fileVersion_ = version; }
 
 private:
-    void downloadList(const std::string& reply);
+    void downloadList(const std::string& text);
 
     std::string fileAddress_;
     std::atomic<bool> ready_ = true;

@@ -183,6 +183,8 @@ public:
     void initNoticeLayer(bool show, engine::Point position);
     void showNotice(engine::Object* sender = nullptr);
     void hideNotice();
+    /// Stops the special mission's button and hides it.
+    void hideNoticeButton();
     /// Lets the special mission's button blink when it has something to offer.
     void updateNoticeState();
     void drLayerDidColsed();
@@ -376,7 +378,6 @@ private:
     bool teachShells(PlayerActorBase& player);
     void grantStrengthenShells();
     void countSceneStart();
-    void hideNoticeButton();
 
     void saveImageAfter(float);
     engine::Node* getTopButton(int tag) const;
