@@ -14,6 +14,7 @@ enum Tag { kRestartTag = 1, kMainMenuTag = 2, kMenuTag = 998 };
 }  // namespace
 
 CGenDynamic GameOverLayerBase::GameOverLayergd("GameOverLayer", &GameOverLayerBase::createInstance);
+CGenDynamic GameOverLayerBase::GameOverLayerBasegd("GameOverLayerBase", &GameOverLayerBase::createInstance);
 
 void GameOverLayerBase::registProperty() {
     bindMember("setrestartItem", restartItem);

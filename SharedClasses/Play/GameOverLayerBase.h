@@ -24,4 +24,5 @@ public:
 
 private:
     static CGenDynamic GameOverLayergd;
+    static CGenDynamic GameOverLayerBasegd;
 };

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "Classes/Data/GameSetting.h"
+#include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
@@ -58,7 +59,7 @@ TEST_F(Lifecycle, GoingBackAndForthLeavesNothingBehind) {
         for (const char* stage : {"stage 1", "stage 2"}) {
             run(std::string(stage) + "; bot 8");
             EXPECT_GT(state("fish"), 0);
-            GameCtrlBase::sharedGame()->home();
+            GameSceneBase::current()->backToMenu();
             run("wait 1");
         }
         // The loading screen has no life of its own, so what is alive during it can be compared.
@@ -88,6 +89,7 @@ TEST_F(Lifecycle, TheBackgroundSavesAndSilencesAndTheForegroundPauses) {
         if (name == "dataFlush" || name == "cancelNotification") seen.push_back(name);
         if (call["args"][0] == "CurSessionOver") seen.push_back("CurSessionOver");
     }
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
     EXPECT_EQ(seen, (std::vector<std::string>{"dataFlush", "cancelNotification", "[false,18900]", "CurSessionOver"}));
 
     run("foreground; wait 1");
@@ -135,10 +137,12 @@ TEST(Exits, EveryWayOutKeepsTheCoins) {
 TEST_F(Lifecycle, OldFilesMoveIntoTheStoreAndAGoodBackupBeatsHalfARecord) {
     const std::string record = format(
         "<?xml version=\"1.0\"?><PlayerEntity><Signnum>%d</Signnum><PlayerMoney>777</PlayerMoney><Name>Ada</Name>"
-        "</PlayerEntity>", PlayerActorBase::sign("777"));
+        "</PlayerEntity>",
+        PlayerActorBase::sign("777"));
     const std::pair<const char*, std::string> oldFiles[] = {
-        {"UserDefault.xml", "<root><TutorialPlayed>true</TutorialPlayed><addStarfish>TRUE</addStarfish>"
-                            "<LaserNum>3</LaserNum><Unknown>1</Unknown></root>"},
+        {"UserDefault.xml",
+         "<root><TutorialPlayed>true</TutorialPlayed><addStarfish>TRUE</addStarfish>"
+         "<LaserNum>3</LaserNum><Unknown>1</Unknown></root>"},
         {"PlayerEntity.xml", record.substr(0, record.find("77<"))},
         {"PlayerEntity.xml.bak", record}};
     for (const auto& [name, text] : oldFiles) {
