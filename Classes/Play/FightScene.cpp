@@ -31,7 +31,7 @@ constexpr int kRayEnergy = 600;
 constexpr float kRoundEnd = 206;
 constexpr int kFishStage = 1;
 
-enum ZOrder { kBarZ = 4, kDividerZ = 25, kBlurZ = 100, kPauseMenuZ = 110, kResultZ = 1001, kGameOverZ = 1002 };
+enum ZOrder { kBlurZ = 0, kBarZ = 4, kDividerZ = 25, kPauseMenuZ = 110, kResultZ = 1001, kGameOverZ = 1002 };
 
 PlayerActorBase& playerAt(ActorType seat) {
     return *PlayerActorBase::forSeat(seat);

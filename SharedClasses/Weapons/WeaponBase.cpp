@@ -123,7 +123,6 @@ void WeaponBase::setDirection(Point target) {
         weaponSprite_->setRotation(0);
         weaponDirection_ = target;
     }
-    weaponSprite_->setAnchorPoint(kPivot);
     muzzleInWorld_ = muzzle_->convertToWorldSpace({});
 
     Sprite* glow = DRFreeWeaponSprite::shareDRFreeWeaponSprite()->getpfreeWeaponSprite();
