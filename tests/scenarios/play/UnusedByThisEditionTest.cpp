@@ -1,0 +1,138 @@
+// Weapons and flows that nothing opens in this edition, called directly.
+
+#include "Classes/Play/FightScene.h"
+#include "Classes/Play/GameBackgroundLayer.h"
+#include "SharedClasses/Hud/CompactUserInfo.h"
+#include "SharedClasses/Hud/GameSceneUIMgr.h"
+#include "SharedClasses/Hud/UserInfoLayerBase.h"
+#include "SharedClasses/Play/CameraAnimation.h"
+#include "SharedClasses/Play/GameOverLayerBase.h"
+#include "SharedClasses/Weapons/BulletKinds.h"
+#include "SharedClasses/Weapons/WeaponCannonBase.h"
+#include "SharedClasses/Weapons/WeaponSpecialRayBase.h"
+#include "tests/scenarios/play/PlayFixture.h"
+
+using namespace engine;
+
+class UnusedPlayTest : public PlayFixture {
+protected:
+    template <class Bullet>
+    Ref<Bullet> launch(const char* name, Point target) {
+        Ref<Bullet> bullet = makeRef<Bullet>();
+        EXPECT_TRUE(bullet->initWithDef(name));
+        bullet->setName(name);
+        bullet->resetState();
+        bullet->setGroup(kGroupBullet);
+        bullet->setPosition(visibleRect().bottom() + Point{0, 1});
+        bullet->setTargetPosition(target);
+        bullet->setMoveDirection({0, 1});
+        bullet->updateInfo();
+        scene().addActor(bullet);
+        return bullet;
+    }
+};
+
+TEST_F(UnusedPlayTest, AHarpoonHasNoRangeAndAWhirlpoolStaysFiveSecondsAtItsTarget) {
+    start();
+    const auto harpoon = launch<HarpoonBulletActor>("HarpoonBulletActor", {});
+    const auto whirlpool = launch<SwirlBulletActor>("SwirlBulletActor", visibleRect().center());
+    waitInEmptySea(0.8);
+    EXPECT_TRUE(harpoon->getIsAlive());
+    waitInEmptySea(4);
+    EXPECT_FALSE(harpoon->getIsAlive());
+    EXPECT_LT(whirlpool->getPosition().distanceTo(visibleRect().center()), 10);
+    EXPECT_FALSE(whirlpool->finalEvent());
+    waitInEmptySea(1.5);
+    EXPECT_TRUE(whirlpool->finalEvent());
+    EXPECT_EQ(count(kGroupBullet), 0);
+}
+
+TEST_F(UnusedPlayTest, ThePlainCannonAndTheChargingRayFire) {
+    start();
+    EXPECT_EQ(makeWeapon<WeaponCannonBase>(kWeaponRay, Point{}), nullptr);
+    const int coins = player().getCoins();
+    auto* cannon = makeWeapon<WeaponCannon4Base>(visibleRect().center());
+    auto* ray = makeWeapon<WeaponSpecialRayBase>(visibleRect().center(), 1500, 1500);
+    root().addChild(cannon);
+    root().addChild(ray);
+
+    cannon->shootTo(visibleRect().top());
+    EXPECT_EQ(count(kGroupBullet), 0) << "it has not been switched in";
+    cannon->setIsShootable(true);
+    cannon->shootTo(visibleRect().top());
+    EXPECT_EQ(player().getCoins(), coins - 4);
+
+    ray->setIsShootable(true);
+    ray->loadWeaponEffect();
+    ray->shootTo(visibleRect().top());
+    waitInEmptySea(1.9);
+    EXPECT_EQ(played("bgm_laser.ogg"), 0);
+    waitInEmptySea(0.2);
+    EXPECT_EQ(played("bgm_laser.ogg"), 1);
+}
+
+TEST_F(UnusedPlayTest, TheShellLessonFollowsTheFogShotsAndEndsOnTheNextStage) {
+    run("stage 1; wait 0.5; pad 334 0");
+    player().setSpecialCannonTeaching(kTeachingEquippedTip);
+    for (int step : {kTeachingAwaitFirstShots, kTeachingAwaitMoreShots, kTeachingAwaitMoreShots,
+                     kTeachingAwaitLastShots, kTeachingAwaitNextStage}) {
+        run("pad 335; wait 0.5");
+        EXPECT_EQ(player().getSpecialCannonTeaching(), step);
+    }
+    scene().backToMenu();
+    run("stage 1; wait 1");
+    EXPECT_EQ(player().getSpecialCannonTeaching(), kTeachingDone);
+    EXPECT_EQ(player().getStrengThenNumber(), 5);
+    scene().specialCannonTeachingEnd();
+    wait(2);
+}
+
+TEST_F(UnusedPlayTest, ABannerAdSwapsThePlayerPanelsAndGivesThemBack) {
+    start();
+    wait(2);
+    const Node& full = *scene().getSceneUIMgr()->getuserInfoLayer();
+    const Node& compact = *scene().getSceneUIMgr()->getCompactUserInfo();
+    scene().advertisingStart();
+    wait(1.5);
+    EXPECT_EQ(full.getPosition(), Point(0, 100));
+    EXPECT_EQ(compact.getPositionX(), visibleRect().minX());
+    scene().advertisingEnd();
+    wait(1.5);
+    EXPECT_EQ(full.getPosition(), Point(0, 0));
+    EXPECT_EQ(compact.getPositionX(), visibleRect().minX() - 360);
+}
+
+TEST_F(UnusedPlayTest, CreaturesReplaceEachOtherAndFlashAndMissNoticeGoByThemselves) {
+    start();
+    GameBackgroundLayer& floor = *scene().getSceneUIMgr()->getbackgroundLayer();
+    floor.initNPCLevel1();
+    floor.initNPCLevel2();
+    EXPECT_EQ(floor.getChildrenCount(), 1 + 6);
+    floor.initNPCLevel4();
+    EXPECT_EQ(floor.getChildrenCount(), 1 + 4);
+
+    CameraAnimation::sharedCameraAnimation()->startFullScreen(10);
+    weapons().superWeaponMissed();
+    wait(0.2);
+    EXPECT_TRUE(CameraAnimation::sharedCameraAnimation()->getBFullScreenColor());
+    wait(1.4);
+    EXPECT_FALSE(CameraAnimation::sharedCameraAnimation()->getBFullScreenColor());
+    EXPECT_EQ(weapons().getSpriteMiss(), nullptr);
+}
+
+TEST_F(UnusedPlayTest, TheFightCanSendFishGroupsAndBuildItsPanelByHand) {
+    run("fight; wait 0.1");
+    auto& fight = static_cast<FightScene&>(scene());
+    fight.addFishGroup();
+    const int firstGroup = count(kGroupFish);
+    wait(0.6);
+    EXPECT_GT(count(kGroupFish), firstGroup);
+
+    wait(5);
+    fight.addPointL(7);
+    auto* panel = make<GameOverLayerBase>();
+    panel->initWithMenuTarget(&fight);
+    root().addChild(panel, 2000);
+    run("press 1");
+    EXPECT_EQ(PlayerActorBase::sharedActorTL()->getPlayerFightScore(), 0);
+}
