@@ -69,7 +69,7 @@ void addPhoto(Node* card, int stage) {
 
     const Size size = frame->getContentSize();
     const auto sparkle = [frame](const char* file, Point position) {
-        Particles* particles = menus::place(frame, Particles::create(CCResource::getName(file)), position);
+        Particles* particles = menus::place(frame, Particles::create(CCResource::getName(file)), position, 1);
         if (particles) particles->setPositionType(Particles::PositionType::Grouped);
     };
     for (float edge : {0.1f, 0.9f}) {
