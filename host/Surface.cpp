@@ -14,7 +14,8 @@ bool Surface::open(Kind kind, int width, int height) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         // Left to itself SDL falls back on a driver that shows nothing. The environment overrides this list.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+        const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     }
     hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo_) return fail("there is no display");
