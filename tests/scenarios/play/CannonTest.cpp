@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Classes/Weapons/FishNetActor.h"
+#include "SharedClasses/Fish/BaseFishActorBase.h"
 #include "SharedClasses/Weapons/BulletActor.h"
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "tests/scenarios/play/PlayFixture.h"
@@ -126,4 +127,20 @@ TEST_F(CannonTest, ShellsAddTheirNetsAndABurstEndsWithTheStage) {
     scene().backToMenu();
     run("stage 1");
     EXPECT_FALSE(waitUntil([] { return count(kGroupNet) > 0; }, 2));
+}
+
+TEST_F(CannonTest, AFoggedFishCarriesItsCloudFromBeyondTheScreenUntilItLeaves) {
+    start();
+    const Ref<BaseFishActorBase> fish = scene().getActors<BaseFishActorBase>(kGroupFish).back();
+    fish->addFishNetBound(7);
+    const Ref<FishNetActor> cloud = fish->getFishNetBound();
+    ASSERT_NE(cloud, nullptr);
+    cloud->setPosition({-900, -900});
+
+    wait(3);
+    ASSERT_TRUE(fish->getIsAlive());
+    EXPECT_TRUE(cloud->getIsAlive());
+    EXPECT_LT(cloud->getPosition().distanceTo(fish->getPosition()), 10);
+    fish->removeSelfFromScene();
+    EXPECT_FALSE(cloud->getIsAlive());
 }
