@@ -88,6 +88,8 @@ bool TutorialScene::initWithDef(const std::string& definition, int stage) {
 
 void TutorialScene::onEnter() {
     GXSceneWithSessionController::onEnter();
+    // Super weapons fire only in this state.
+    GameCtrlBase::sharedGame()->setGameState(kGameStatePlaying);
     initUI();
     initTutorial();
     preloadActor();

@@ -26,7 +26,7 @@ enum Track { kAimTrack = 21, kUpgradeTrack = 22, kSharkTrack = 23, kBigCannonTra
 constexpr PerResolution<Point> kUpgradeButton{{{32, 13}, {65, 22}, {65, 26}, {32, 13}, {75, 26}}};
 constexpr PerResolution<float> kRayTargetBelowTop{160, 384, 320, 160, 384};
 constexpr int kCannonZOrder = 110;
-constexpr int kRainbowTag = 460;
+constexpr int kImageHintTag = 460;
 constexpr int kAwardPieces = 3;
 constexpr float kChargeInterval = 0.1f;
 constexpr float kRechargeDelay = 3;
@@ -54,11 +54,9 @@ void clearSwitchFlags(WeaponManagerBase& cannon) {
     cannon.setWeaponVisible(true);
 }
 
-void removeRainbow(TutorialScene& scene) {
-    for (Node* parent : std::initializer_list<Node*>{scene.getScene(), scene.getMiddleLayer()}) {
-        while (Node* rainbow = parent->getChildByTag(kRainbowTag)) {
-            rainbow->removeFromParent();
-        }
+void removeRainbow(WeaponManagerBase& cannon) {
+    for (WeaponBase* weapon : {cannon.getCurrentWeapon(), cannon.getChangeToWeapon()}) {
+        if (auto* superWeapon = dynamic_cast<WeaponSpecialBase*>(weapon)) superWeapon->removeRainbow();
     }
 }
 
@@ -267,10 +265,10 @@ void TutorialSessionController::putSuperWeaponAway() {
     if (!isSuperWeaponLevel(pupil().getCurWeaponLevel()) && !cannon().getIsWeaponSwitching()) return;
     pupil().setNormalGain(0);
     pupil().setCurWeaponLevel(kWeaponFirstCannon);
+    removeRainbow(cannon());
     cannon().performCannonSwitch(kWeaponFirstCannon);
     clearSwitchFlags(cannon());
     cannon().setWeaponButtonEnable(true);
-    removeRainbow(scene());
 }
 
 void TutorialSessionController::giveBestCannon() {
@@ -288,10 +286,8 @@ void TutorialSessionController::giveBestCannon() {
     best->setDelegate(&manager);
     if (WeaponBase* kept = manager.getOldWeapon()) kept->removeFromParent();
     manager.setOldWeapon(best);
-    if (manager.getChangeToWeapon()) {
-        manager.weaponSwitchBackNormal(manager.getCurrentWeapon());
-        removeRainbow(scene());
-    }
+    removeRainbow(manager);
+    manager.weaponSwitchBackNormal(manager.getCurrentWeapon());
 }
 
 void TutorialSessionController::checkWeaponAtT5(float dt) {
@@ -381,7 +377,9 @@ void TutorialSessionController::advanceWhenDone() {
 
 void TutorialSessionController::willEnd() {
     unscheduleAll();
-    removeRainbow(scene());
+    while (Node* picture = scene().getScene()->getChildByTag(kImageHintTag)) {
+        picture->removeFromParent();
+    }
     if (PlayerActor::sharedActor()->getNormalGain() < superWeaponEnergy()) {
         pupil().setCurWeaponLevel(kWeaponLastCannon);
         cannon().resetWeapon();

@@ -21,6 +21,8 @@ constexpr PerResolution<Point> kFingerFromFocus{{{-13, -16}, {-39, -34}, {-26, -
 constexpr PerResolution<float> kTwoPointReach{130, 170, 260, 130, 260};
 constexpr float kPointingCycle = 1.7f;
 constexpr PerResolution<float> kCardAboveCentre{-16, 10, -32, -16, 10};
+/// On the narrower screens the card has to leave room for the finish button.
+constexpr PerResolution<float> kCardScale{0.8f, 0.8f, 0.8f, 0.8f, 1};
 
 /// Hops from one side of a point to the other between two taps of the finger.
 Action alternateAround(Point point) {
@@ -126,11 +128,15 @@ void TutorialSessionController::showFishInfo() {
     hud::loadSheet(menus::kButtonSheet);
 
     const Point centre = visibleRect().center() + Point(0, kCardAboveCentre.get());
-    fishCard_ = menus::place(scene().getScene(), Layer::create(), centre, kFishCardZOrder);
+    fishCard_ = menus::place(scene().getScene(), Node::create(), centre, kFishCardZOrder);
+    fishCard_->setScale(kCardScale.get());
     const Size card = menus::place(fishCard_, hud::picture("howtoplay0.png"), {})->getContentSize();
     const auto onCard = [card](float x, float y) { return Point(card.width * x, card.height * y); };
-    for (const float side : {-0.36f, 0.36f}) {
-        menus::placeAnchored(fishCard_, hud::picture("ui_shengsuo.png"), kAnchorBottom, onCard(side, 0.46f), -1);
+    for (const float side : {-0.44f, 0.44f}) {
+        // The ropes keep their length, so that they still reach the top of the screen.
+        Sprite* rope = hud::picture("ui_shengsuo.png");
+        rope->setScale(1 / kCardScale.get());
+        menus::placeAnchored(fishCard_, rope, kAnchorBottom, onCard(side, 0.48f), -1);
     }
     menus::place(fishCard_, hud::picture("ui_teach_003_1.png"), onCard(0, 0.47f));
     menus::place(fishCard_, hud::picture("ui_teach_003_2.png"), onCard(0, -0.34f));
