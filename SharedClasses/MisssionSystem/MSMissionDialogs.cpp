@@ -16,7 +16,7 @@ namespace {
 constexpr int kShoalTrack = 55001;
 constexpr int kWhirlTrack = 55101;
 constexpr std::size_t kRewardsShown = 2;
-constexpr float kRewardIconSide = 76;
+constexpr float kRewardIconSide = 68;
 
 void addTitle(Node* board) {
     addAtFraction(board, hud::picture("ui_task_title.png"), {0.5f, 1.02f});
@@ -44,13 +44,13 @@ void MSAcceptMissionLayer::initUI() {
 
     addTitle(board);
     addAtFraction(board, hud::picture("ui_task_info01.png"), {0.5f, 0.8f});
-    addAtFraction(board, hud::picture("ui_task_target.png"), {0.25f, 0.52f});
+    addAtFraction(board, hud::picture("ui_task_target.png"), {0.25f, 0.48f});
     if (mission_->hasKeyPic()) {
-        addAtFraction(board, hud::picture(mission_->MKeyPic), {0.51f, 0.52f});
-        addAtFraction(board, mission::countLabel(mission_->getGoal().count), {0.75f, 0.52f});
+        addAtFraction(board, hud::picture(mission_->MKeyPic), {0.51f, 0.48f});
+        addAtFraction(board, mission::countLabel(mission_->getGoal().count), {0.75f, 0.48f});
     } else {
         Label* text = mission::addText(board, mission_->MKeyDes, 25, mission::kDialogInk, {}, {270, 136});
-        addAtFraction(board, text, {0.62f, 0.52f});
+        addAtFraction(board, text, {0.62f, 0.48f});
     }
 }
 
@@ -99,11 +99,11 @@ void MSMissionComplete::showMissionCompleteUI() {
 
     addTitle(box_);
     addAtFraction(box_, hud::picture("ui_task_done.png"), {0.5f, 0.8f});
-    addAtFraction(box_, hud::picture("ui_task_reward.png"), {0.25f, 0.5f});
+    addAtFraction(box_, hud::picture("ui_task_reward.png"), {0.27f, 0.48f});
     const std::size_t shown = std::min(mission_->rewards.size(), kRewardsShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const MissionModel::Reward reward = mission_->rewards[i];
-        const float y = shown == 1 ? 0.5f : i == 0 ? 0.61f : 0.37f;
+        const float y = shown == 1 ? 0.48f : i == 0 ? 0.59f : 0.37f;
         Sprite* icon = MSController::sharedMissionController()->getMissionBonus(reward.code);
         mission::shrinkToFit(*icon, kRewardIconSide);
         addAtFraction(box_, icon, {0.51f, y});

@@ -251,7 +251,7 @@ void MSMissionLayer::promptNotConnectNetwork() {
     Sprite* board = mission::dialogBoard(callback(this, &MSMissionLayer::closeSureButton));
     Label* text =
         addText(board, hud::text("SpecialTaskNotConnectNetworkTips"), 26, mission::kDialogInk, {}, {380, 170});
-    mission::addAtFraction(board, text, {0.52f, 0.56f});
+    mission::addAtFraction(board, text, {0.5f, 0.48f});
     board->setTag(kResultBoxTag);
     showPromptBox(board);
 }

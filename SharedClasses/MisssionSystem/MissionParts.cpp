@@ -8,8 +8,8 @@ namespace mission {
 namespace {
 
 constexpr auto kUnit = menus::perSet(0.5f, 1.0f, 1.0f);
-/// The bottom-left corner of the boxes, clear of the score bar.
-constexpr Point kCorner{14, 112};
+/// The bottom-left corner of the boxes, clear of the score bar and its top-up clock.
+constexpr Point kCorner{14, 150};
 constexpr int kOkTag = 1;
 
 }  // namespace
@@ -53,7 +53,7 @@ Sprite* dialogBoard(Callback ok) {
     hud::loadSheet(menus::kButtonSheet);
     Sprite* board = hud::picture("ui_box_12.png");
     board->setPosition(visibleRect().center() + scaled({0, 10}));
-    addAtFraction(board, hud::picture("ui_box_12_1.png"), {0.5f, 0.5f});
+    addAtFraction(board, hud::picture("ui_box_12_1.png"), {0.5f, 0.48f});
     addAtFraction(board, hud::picture("ui_teach_002_1.png"), {0.03f, 0.83f})->setScale(0.8f);
 
     if (MenuItemSprite* button =
