@@ -261,7 +261,7 @@ void ScoreBarLayer::unlockScoreBar() {
 void ScoreBarLayer::buttonItem(Node*) {
     if (removeWeaponTypeSwitch()) return;
     GameSceneBase* scene = playScene();
-    if (!scene || scene->getIsNotice() || scene->getIsBossBattle() || hud::isWeaponBusy(*scene)) return;
+    if (!hud::acceptsButtons(scene) || hud::isWeaponBusy(*scene)) return;
 
     // The teaching hint is aimed at an item, so the popup has to be in place before it is built.
     const Ref<CWeaponTypeSwitchLayer> popup = makeRef<CWeaponTypeSwitchLayer>();

@@ -73,10 +73,10 @@ void DRFreeWeaponController::loadFreeWeaponDBData() {
     const int today = table().getFreeWeaponTime();
     for (int level : DRFreeWeaponModel::kLevels) {
         freeWeaponModel row = table().loadDRFreeWeaponData(level);
-        if (row.gainDate != today && row.cannonNum > 0) {
-            row.cannonNum = 0;
-            // An old row of another level is no reason to end the free shots that the player is firing.
-            if (beOnFreeWeapon_ && level == player().getCurWeaponLevel()) player().removeFreeWeaponAllSprite(level);
+        if (row.gainDate != today) row.cannonNum = 0;
+        // An old row of another level is no reason to end the free shots that the player is firing.
+        if (row.cannonNum <= 0 && beOnFreeWeapon_ && level == player().getCurWeaponLevel()) {
+            player().removeFreeWeaponAllSprite(level);
         }
         model().setFreeWeaponData(row);
         model().setSavedCount(level, row.cannonNum);

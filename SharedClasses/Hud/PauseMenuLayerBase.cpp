@@ -98,6 +98,9 @@ void PauseMenuLayerBase::onEnter() {
     if (isGameScene()) {
         delegate_->terminateAdMobShown();
         CAdManage::showFullScreenAd();
+    } else {
+        // In the two-player game the remote goes on steering the scene's own hand.
+        removeChildByTag(KestovaController::kCursorTag);
     }
     CObject::onEnter();
     showAd();

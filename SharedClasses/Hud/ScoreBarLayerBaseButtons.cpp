@@ -149,7 +149,6 @@ void ScoreBarLayerBase::chooseSuperWeapon(Node*) {
 
     if (scene->getbIsSupperWeaponButtonOn()) {
         hud::putSuperWeaponAway(*scene);
-        normalWeaponMark_->setVisible(false);
     } else if (scene->getCannonActor()->getIsChangeToSpecialWeapon()) {
         // A full gauge or a laser charge has brought the weapon in already.
     } else if (wrapper::getIntegerForKey(kKeyBankedWeapons) > 0) {

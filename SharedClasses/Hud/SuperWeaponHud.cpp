@@ -1,5 +1,6 @@
 #include "SharedClasses/Hud/SuperWeaponHud.h"
 
+#include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/ToolTip.h"
 #include "SharedClasses/Play/GameSceneBase.h"
@@ -108,6 +109,7 @@ void putSuperWeaponAway(GameSceneBase& scene) {
     if (level > kWeaponRay && !isWeaponUnlocked(level)) scene.getScene()->removeChildByTag(kRootTagWeaponLock);
     weapons.weaponSwitchBackNormal(weapons.getOldWeapon());
     scene.setbIsSupperWeaponButtonOn(false);
+    scene.getscoreBar()->getpNormalWeaponMark()->setVisible(false);
 }
 
 void setEnergyAside() {
