@@ -169,7 +169,7 @@ private:
         const double blur = 3 + (tail_ - head_) * 0.035;
         const std::string effects = options_.find("aura")
                                         ? "blur=" + toText(blur * 1.3) + " tint=" + options_.text("aura")
-                                        : "blur=" + toText(blur) + " opacity=.55 tint=#02142e";
+                                        : "blur=" + toText(blur) + " opacity=.4 tint=#02142e";
         bones_.insert(bones_.begin(), {.module = addModule(paint({body}, effects)), .stretch = {1.1, 1.35}});
     }
 
