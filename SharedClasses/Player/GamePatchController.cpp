@@ -14,9 +14,10 @@ namespace {
 
 constexpr char kVersionKey[] = "kCurrentGameVersion";
 
+constexpr int oldVersionsCount = 14;
 /// Each of these versions left a key behind, made of its name and "CacheRemoved".
-constexpr const char* kOldVersions[] = {"1.7.7", "1.7.6", "1.7.5", "1.7.4", "1.7.3", "1.7.2", "1.7.1",
-                                        "1.7.0", "1.6.5", "1.6.4", "1.6.3", "1.6.2", "1.6.1", "1.6.0"};
+constexpr const char* _oldVersions[oldVersionsCount] = {"1.7.7", "1.7.6", "1.7.5", "1.7.4", "1.7.3", "1.7.2", "1.7.1",
+                                                        "1.7.0", "1.6.5", "1.6.4", "1.6.3", "1.6.2", "1.6.1", "1.6.0"};
 
 /// The version of the last launch. Versions compare as plain text, so none at all comes before any other.
 std::string storedVersion() {
@@ -70,7 +71,7 @@ void GamePatchController::setGameMusic() {
 
 void GamePatchController::patchFor182() {
     runOnce("kExxyctwicsee", [](PlayerActorBase& player) {
-        const bool isVeteran = storedVersion() <= "1.7.7" || std::ranges::any_of(kOldVersions, wasInstalled);
+        const bool isVeteran = storedVersion() <= "1.7.7" || std::ranges::any_of(_oldVersions, wasInstalled);
         if (player.getPlayerLevel() < (isVeteran ? 10 : 15)) return;
         player.openStage(3);
         player.savePlayerEntiy();
