@@ -116,6 +116,8 @@ void GameApplicationBase::startServices() {
 
     initDataBase();
     GamePatchController::executePatch();
+    // The menus spend gems too. They are read after the patches, which may move them to their present key.
+    PlayerActorBase::sharedActor()->loadPlayerData();
     VXUserCenterWrapper::initVXUserCenter();
 }
 

@@ -132,3 +132,8 @@ TEST_F(Records, TheUpdateNoticeShowsOnce) {
     wait(1);
     EXPECT_EQ(menu->getScene()->getChildrenCount(), children + 1);
 }
+
+TEST_F(Records, TheMenusKnowTheGemsBeforeTheFirstGame) {
+    run("set GemNum 15; menu");
+    EXPECT_EQ(state("gems"), 15);
+}
