@@ -23,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kKeyStep = 20;
 /// How far the fingertip lies inside the hand's top-left corner.
 constexpr float kTipInset = 15;
 constexpr int kRemoteTouchId = 1;
@@ -161,11 +160,11 @@ void KestovaController::onKeyDown(int keyCode) {
     log("remote key %d in status %d", keyCode, m_nowGameStatus);
     switch (keyCode) {
         case kKeyBack: return buttonBack();
-        case kKeyUp: return SKTouchMove({0, kKeyStep});
-        case kKeyDown: return SKTouchMove({0, -kKeyStep});
-        case kKeyLeft: return SKTouchMove({-kKeyStep, 0});
-        case kKeyRight: return SKTouchMove({kKeyStep, 0});
-        case kKeyOK: return SKClick();
+        case kKeyUp: return buttonUp();
+        case kKeyDown: return buttonDown();
+        case kKeyLeft: return buttonLeft();
+        case kKeyRight: return buttonRight();
+        case kKeyOK: return buttonOK();
         case kKeyLaser: return buttonUseBattery();
         case kKeyShop: return buttonGoShop();
     }
@@ -174,17 +173,17 @@ void KestovaController::onKeyDown(int keyCode) {
 void KestovaController::SKTouch(int type, float x, float y) {
     if (!SKTouchEnable_ || !std::isfinite(x) || !std::isfinite(y)) return;
     switch (type) {
-        case kPadNoDevice: return pausePlay();
+        case kPadNoDevice: return SKNoDevice();
         case kPadTouchDown: return SKTouchDown();
         case kPadTouchEnd: return SKTouchEnd();
         case kPadMove: return SKTouchMove({x, y});
         case kPadDrag: return SKTouchDrag(x);
         case kPadAim: return SKTarget(x);
         case kPadFire: return SKFire();
-        case kPadWeaponUp: return changeWeapon(true);
-        case kPadWeaponDown: return changeWeapon(false);
-        case kPadShowHand: return showHand(true);
-        case kPadHideHand: return showHand(false);
+        case kPadWeaponUp: return SKWeaponUp();
+        case kPadWeaponDown: return SKWeaponDown();
+        case kPadShowHand: return SKSwitchToMenuMode();
+        case kPadHideHand: return SKSwitchToPlayMode();
         case kPadClick: return SKClick();
     }
 }
@@ -192,23 +191,32 @@ void KestovaController::SKTouch(int type, float x, float y) {
 void KestovaController::buttonBack() {
     switch (m_nowGameStatus) {
         case kStatusStartMenu: wrapper::KestovaBox::killApp(); break;
-        case kStatusStageSelect:
-            if (const Ref<StageSelectLayerBase> layer = dynamic_cast<StageSelectLayerBase*>(stageSelectLayer_)) layer->back();
-            m_nowGameStatus = MainMenuSceneBase::current() ? kStatusStartMenu : kStatusPauseMenu;
-            break;
+        case kStatusStageSelect: leaveStageSelect(); break;
         case kStatusPlay: pausePlay(); break;
-        case kStatusPauseMenu:
-            if (const Ref<PauseMenuLayerBase> menu = dynamic_cast<PauseMenuLayerBase*>(pauseMenuLayer_)) {
-                menu->giveup(nullptr);
-                MSController::sharedMissionController()->callBackTouchDispatcher(false);
-                m_nowGameStatus = kStatusStartMenu;
-            }
-            break;
+        case kStatusPauseMenu: giveUp(); break;
         case kStatusShop:
             // The shop hands the focus back itself, if it really closes.
             if (const Ref<ShopLayerBase> shop = playScene() ? playScene()->getShopDelegate() : nullptr) shop->clickBack();
             break;
     }
+}
+
+void KestovaController::leaveStageSelect() {
+    if (const Ref<StageSelectLayerBase> layer = dynamic_cast<StageSelectLayerBase*>(stageSelectLayer_)) {
+        layer->back();
+        // It refuses once it has started a game.
+        if (!layer->isExiting()) return;
+    }
+    m_nowGameStatus = MainMenuSceneBase::current() ? kStatusStartMenu : kStatusPauseMenu;
+}
+
+void KestovaController::giveUp() {
+    const Ref<PauseMenuLayerBase> menu = dynamic_cast<PauseMenuLayerBase*>(pauseMenuLayer_);
+    if (!menu) return;
+    menu->giveup(nullptr);
+    MSController::sharedMissionController()->callBackTouchDispatcher(false);
+    // A menu that is busy, or that asks first, leaves the game where it is.
+    if (!playScene()) m_nowGameStatus = kStatusStartMenu;
 }
 
 void KestovaController::pausePlay() {

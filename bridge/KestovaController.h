@@ -102,14 +102,23 @@ public:
     void changeShopPointPostion();
 
 private:
+    static constexpr float kKeyStep = 20;
+
     KestovaController();
     ~KestovaController();
 
+    // The remote's keys. Its menu key and its diagonals mean nothing in this game.
+    void buttonUp() { SKTouchMove({0, kKeyStep}); }
+    void buttonDown() { SKTouchMove({0, -kKeyStep}); }
+    void buttonLeft() { SKTouchMove({-kKeyStep, 0}); }
+    void buttonRight() { SKTouchMove({kKeyStep, 0}); }
+    void buttonOK() { SKClick(); }
     void buttonBack();
     void buttonUseBattery();
     void buttonGoShop();
-    void pausePlay();
 
+    // The pad's events. Its four shell keys mean nothing in this game.
+    void SKNoDevice() { pausePlay(); }
     void SKTouchMove(engine::Point delta);
     void SKTouchDown();
     void SKTouchEnd();
@@ -117,9 +126,16 @@ private:
     void SKTouchDrag(float value);
     void SKTarget(float value);
     void SKFire();
+    void SKWeaponUp() { changeWeapon(true); }
+    void SKWeaponDown() { changeWeapon(false); }
+    void SKSwitchToMenuMode() { showHand(true); }
+    void SKSwitchToPlayMode() { showHand(false); }
+
+    void leaveStageSelect();
+    void giveUp();
+    void pausePlay();
     void changeWeapon(bool up);
     void showHand(bool visible);
-
     engine::Node* findCursor() const;
     engine::Node* wakeCursor();
     void stopAllPauseLayerAction();

@@ -15,17 +15,13 @@ namespace {
 constexpr char kDefaultImage[] = "default_sharing_img.jpg";
 constexpr char kWeiboTemplateKey[] = "WeiBoAdd";
 
-/// A Weibo sentence, on either side of the platform's name.
-struct Sentence {
-    const char* before;
-    const char* after;
-};
-constexpr Sentence kWeiboSentences[] = {
-    {"我", "版#Tidalune#玩的可好了，不信的看图！ "},
-    {"我正在玩", "版#Tidalune#，看我到第几级了！ "},
-    {"", "版#Tidalune#更新后也太爽了吧！ "},
-    {"一直玩的", "版#Tidalune#，跟曾经在游戏厅里的一样。看着金币哗哗进账有爽到的感觉。 "},
-    {"", "版#Tidalune#比炒股还刺激。各种瞌睡各种困都消失了。O(∩_∩)O"},
+/// Each takes the name of the platform.
+constexpr const char* kWeiboSentences[] = {
+    "我%s版#Tidalune#玩的可好了，不信的看图！ ",
+    "我正在玩%s版#Tidalune#，看我到第几级了！ ",
+    "%s版#Tidalune#更新后也太爽了吧！ ",
+    "一直玩的%s版#Tidalune#，跟曾经在游戏厅里的一样。看着金币哗哗进账有爽到的感觉。 ",
+    "%s版#Tidalune#比炒股还刺激。各种瞌睡各种困都消失了。O(∩_∩)O",
 };
 
 std::string composeNextWeiboText() {
@@ -33,8 +29,7 @@ std::string composeNextWeiboText() {
     int index = getIntegerForKey(kWeiboTemplateKey, 0);
     if (index < 0 || index >= kCount) index = 0;
     setIntegerForKey(kWeiboTemplateKey, (index + 1) % kCount);
-    return engine::format("%sandroid%s（分享自%s %s） ", kWeiboSentences[index].before, kWeiboSentences[index].after,
-                          settings::kWeiboHandle, ModuleCustomConfig::strShareURL.c_str());
+    return engine::format(kWeiboSentences[index], "android") + "（分享自" + settings::kWeiboHandle + ' ' + ModuleCustomConfig::strShareURL + "） ";
 }
 
 bool isOnline() {

@@ -8,14 +8,15 @@ namespace host {
 namespace {
 
 constexpr float kRepeatDelay = 0.22f;
-constexpr float kRepeatInterval = 0.03f;
+constexpr float kHandInterval = 0.03f;
+constexpr float kFireInterval = 0.16f;
 constexpr float kAimUnitsPerSecond = 40;
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerThreshold = 0.3f;
 
 // Where the cannon stands in the large resource set, in design points.
 constexpr float kDesignHeight = 800;
-constexpr float kCannonAboveEdge = 20;
+constexpr float kCannonAboveEdge = 11;
 
 }  // namespace
 
@@ -110,15 +111,13 @@ void Controls::update(float dt) {
 
     for (auto& [command, wait] : held_) {
         const bool movesHand = command <= Command::Right;
-        if (movesHand && (wait -= dt) <= 0) {
-            wait = kRepeatInterval;
+        if ((movesHand || command == Command::Fire) && (wait -= dt) <= 0) {
+            wait = movesHand ? kHandInterval : kFireInterval;
             run(command);
         }
     }
     const int turn = held_.contains(Command::AimLeft) - held_.contains(Command::AimRight);
     if (turn != 0) aim(aim_ + turn * kAimUnitsPerSecond * dt);
-    // The game drops the shots that come faster than the cannon fires.
-    if (isMouseFiring_ || held_.contains(Command::Fire)) fire();
 }
 
 void Controls::change(std::optional<Command> command, bool isDown) {
@@ -168,7 +167,7 @@ void Controls::runInDialog(Command command) {
 void Controls::handleMouseButton(const SDL_MouseButtonEvent& event) {
     const std::optional<int> button = activity_.getDialogView().findButton({event.x, event.y});
     if (event.type == SDL_MOUSEBUTTONUP) {
-        isMouseFiring_ = false;
+        if (std::exchange(isMouseFiring_, false)) change(Command::Fire, false);
         if (std::exchange(touch_, std::nullopt)) activity_.touch(TouchPhase::Ended, event.x, event.y);
         if (std::exchange(pressedButton_, std::nullopt) == button && button) dialogs_.answer(*button);
     } else if (hasDialog()) {
@@ -178,7 +177,7 @@ void Controls::handleMouseButton(const SDL_MouseButtonEvent& event) {
         isMouseFiring_ = !activity_.touch(TouchPhase::Began, event.x, event.y);
         if (!isMouseFiring_) return;
         aimAtPixel(event.x, event.y);
-        fire();
+        change(Command::Fire, true);
     }
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kPanelWidth = 640;
 constexpr float kNoticeWidth = 1100;
+/// Below the level bar.
+constexpr float kNoticeTop = 96;
 constexpr float kMargin = 32;
 constexpr float kGap = 18;
 constexpr float kCorner = 26;
@@ -188,7 +190,7 @@ void DialogView::paintButtons(const Dialog& dialog, const Sheet& sheet, int top)
 DialogView::Sheet DialogView::paintNotice(const std::string& text) {
     const Picture lines = typesetter_.set(text, scaled(kNoticeSize), kWhite, scaled(kNoticeWidth));
     const SDL_Rect box{0, 0, sizeOf(lines).x + scaled(kMargin), sizeOf(lines).y + scaled(kGap)};
-    const Sheet sheet{makePicture(box.w, box.h), {(frame_.x - box.w) / 2, frame_.y - box.h - scaled(kGap)}};
+    const Sheet sheet{makePicture(box.w, box.h), {(frame_.x - box.w) / 2, scaled(kNoticeTop)}};
     paintRoundedBox(sheet.picture, box, scaled(kGap), kNoticeBack, kNoticeBack);
     paintCentred(sheet.picture, lines, box);
     return sheet;

@@ -103,8 +103,8 @@ TEST(DesktopWindow, RealKeysAndClicksLeadToACatchAndClosingKeepsTheCoins) {
         return found.ends_with("\n0\n") && (window = engine::toInt(found)) != 0;
     }));
 
-    // The hand starts on the button that starts a game.
-    ASSERT_TRUE(eventually([&] { return outputOf("xdotool key Return"), !stored("UserPreviousPlayedStage").empty(); }));
+    // The hand starts on the button that starts a game. The pause lets the store catch up before another press.
+    ASSERT_TRUE(eventually([&] { return outputOf("xdotool key Return sleep 3"), !stored("UserPreviousPlayedStage").empty(); }));
     int sweep = 0;
     ASSERT_TRUE(eventually([&] {
         outputOf(engine::format("xdotool mousemove %d 170 click 1 sleep 0.3", 170 + ++sweep * 70 % 300));

@@ -4,8 +4,12 @@
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "bridge/KestovaController.h"
 #include "engine/Engine.h"
+#include "extern/AppPromotion.h"
+#include "sdk/CEncryptionManager.h"
+#include "sdk/Settings.h"
 #include "tests/drive/Probe.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -121,6 +125,43 @@ TEST_F(Remote, HighlightingByItemMovesTheBlinkAndTheHand) {
 }
 
 using Services = GameFixture;
+
+TEST_F(Services, APurchaseIsAskedForAndCreditedOnlyWhenAccepted) {
+    const int start = run("stage 1; wait 1; key 99; wait 1; state")["coins"].asInt();
+    for (const int button : {0, 1}) {
+        calls();
+        run("key 66; wait 0.5");
+        const std::vector<Json::Value> requests = callsOf("requestProductData");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0][1], 4);
+        EXPECT_EQ(requests[0][2], 1);
+        EXPECT_EQ(run("get isPaying"), true);
+        ASSERT_EQ(state("dialogs"), 1);
+
+        run(format("answer %d; wait 0.5", button));
+        EXPECT_EQ(state("coins") > start, button == 1);
+        EXPECT_EQ(run("get isPaying"), false);
+    }
+    EXPECT_FALSE(store().hasChanges());
+    EXPECT_NE(store().get("PlayerEntity").toText().find(format("<PlayerMoney>%d<", state("coins"))), std::string::npos);
+}
+
+TEST_F(Services, ANewerConfigurationIsFetchedOnceAndOpensItsWall) {
+    LoopbackServer server;
+    server.serve("getConfig", {R"({"status":"ok","info":{"version":3,"url":")" + server.getAddress() + R"(/file"}})"});
+    server.serve("/file", {FennickSDK::CEncryptionManager::encipherText(R"({"freeCoinsAdType":5})")});
+    const drive::TempFolder profile;
+    EXPECT_EQ(DriverRun(profile.getPath(), "sync; get gameconfig_version", "--server " + server.getAddress()).prints.at(0), 3);
+
+    options.dataFolder = profile.getPath();
+    settings::gameServerAddress = server.getAddress();
+    run("sync; menu");
+    wrapper::AppPromotion::showMoreGame();
+    const std::vector<std::string> names = callNames();
+    EXPECT_EQ(std::ranges::count(names, "downloadGameConfig"), 0);
+    EXPECT_EQ(names.back(), "MoreGame_show");
+    driver().end();
+}
 
 TEST_F(Services, RewardsFromTheHostBecomeCoins) {
     const int start = run("stage 1; state")["coins"].asInt();
