@@ -3,13 +3,10 @@
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "bridge/KestovaController.h"
+#include "bridge/Sharing.h"
 #include "engine/Engine.h"
-#include "extern/AppPromotion.h"
-#include "sdk/CEncryptionManager.h"
-#include "sdk/Settings.h"
 #include "tests/drive/Probe.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -23,7 +20,9 @@ protected:
     static Node& menuHand() {
         return *MainMenuSceneBase::current()->getStartMenuLayerBase()->getChildByTag(KestovaController::kCursorTag);
     }
-    static Node& playHand() { return *GameSceneBase::current()->getScene()->getChildByTag(KestovaController::kHandTag); }
+    static Node& playHand() {
+        return *GameSceneBase::current()->getScene()->getChildByTag(KestovaController::kHandTag);
+    }
 
     static Point fingertipOf(const Node& hand) {
         const Point half = hand.getContentSize().center();
@@ -146,21 +145,18 @@ TEST_F(Services, APurchaseIsAskedForAndCreditedOnlyWhenAccepted) {
     EXPECT_NE(store().get("PlayerEntity").toText().find(format("<PlayerMoney>%d<", state("coins"))), std::string::npos);
 }
 
-TEST_F(Services, ANewerConfigurationIsFetchedOnceAndOpensItsWall) {
-    LoopbackServer server;
-    server.serve("getConfig", {R"({"status":"ok","info":{"version":3,"url":")" + server.getAddress() + R"(/file"}})"});
-    server.serve("/file", {FennickSDK::CEncryptionManager::encipherText(R"({"freeCoinsAdType":5})")});
-    const drive::TempFolder profile;
-    EXPECT_EQ(DriverRun(profile.getPath(), "sync; get gameconfig_version", "--server " + server.getAddress()).prints.at(0), 3);
+TEST_F(Services, TheCameraSharesTheScreenshotThatItTook) {
+    run("stage 1; wait 3; press 7; wait 1; network on");
+    const std::string snapshot = filesFolder() / wrapper::kSnapshotFileName;
+    const std::optional<std::string> taken = files::read(snapshot);
+    ASSERT_TRUE(taken);
 
-    options.dataFolder = profile.getPath();
-    settings::gameServerAddress = server.getAddress();
-    run("sync; menu");
-    wrapper::AppPromotion::showMoreGame();
-    const std::vector<std::string> names = callNames();
-    EXPECT_EQ(std::ranges::count(names, "downloadGameConfig"), 0);
-    EXPECT_EQ(names.back(), "MoreGame_show");
-    driver().end();
+    run("press 3; wait 0.5");
+    const std::vector<Json::Value> shares = callsOf("shareItem");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0][0]["image"], snapshot);
+    EXPECT_TRUE(files::read(snapshot) == taken);
+    EXPECT_EQ(run("get WeiBoAdd"), 1);
 }
 
 TEST_F(Services, RewardsFromTheHostBecomeCoins) {
