@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kGoMenuTag = 14;
+
 class ChestsAndDrops : public StageFixture {
 protected:
     /// Coins, experience, laser charges and fog shells.
@@ -30,7 +32,7 @@ protected:
     /// From the five chests' arrival to the end of their shuffle.
     void shuffle() {
         wait(1.5);
-        const Node* goMenu = chests().getChildByTag(14);
+        const Node* goMenu = chests().getChildByTag(kGoMenuTag);
         ASSERT_NE(goMenu, nullptr);
         tap(goMenu);
         ASSERT_TRUE(waitUntil([] { return chests().getChestGameState() == ChestGameState::Picking; }, 6));

@@ -17,6 +17,7 @@ using namespace engine;
 namespace {
 
 enum PauseItem { kResume = 1, kGiveUp, kStages, kOptions };
+constexpr int kShellPopupTag = 9026;
 
 class ScoreBar : public StageFixture {
 protected:
@@ -150,7 +151,7 @@ TEST_F(ScoreBar, ALaserChargeBringsTheRayAndGivingUpKeepsTheEnergy) {
 TEST_F(ScoreBar, TheShellPopupLoadsOnlyShellsThatThePlayerHas) {
     const auto choose = [&](ShellType shell) {
         tap(ScoreBarLayer::m_maskSp);
-        const Node* popupMenu = bar().getChildByTag(9026)->getChildren().back();
+        const Node* popupMenu = bar().getChildByTag(kShellPopupTag)->getChildren().back();
         tap(popupMenu->getChildByTag(shell));
         EXPECT_FALSE(bar().removeWeaponTypeSwitch()) << "a choice closes the popup";
         return CCannonType::sharedType()->getType(false);
