@@ -24,8 +24,9 @@ target_compile_options(tidalune_options INTERFACE
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -ffp-contract=off -fno-semantic-interposition -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports overlapping copies inside std::string that cannot happen.
-    target_compile_options(tidalune_options INTERFACE -Wno-restrict -fpch-preprocess)
+    # When it optimises, GCC 12 reports overlaps and overruns inside std::string that cannot happen.
+    target_compile_options(tidalune_options INTERFACE
+        -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -fpch-preprocess)
 endif()
 
 find_program(MOLD mold)
