@@ -31,8 +31,15 @@ void write(Node* page, Point position, const std::string& text, float fontSize, 
     menus::place(page, engine::Label::create(text, "Helvetica-Bold", fontSize), position, 10)->setColor(color);
 }
 
+/// The good's name in the player's language, where the texts have one.
+std::string goodName(const PaySelectLayer& choice) {
+    const std::string key = "Good " + choice.getGoodName();
+    const std::string name = menus::text(key);
+    return name == key ? choice.getGoodName() : name;
+}
+
 std::string priceText(const PaySelectLayer& choice) {
-    return format(menus::text("smsPayBtnFormat").c_str(), choice.getGoodPrice(), choice.getGoodName().c_str());
+    return format(menus::text("smsPayBtnFormat").c_str(), choice.getGoodPrice(), goodName(choice).c_str());
 }
 
 void dialToCustomService(Node* sender) {
@@ -67,7 +74,7 @@ void PaySMSLayer::registProperty() {
 
 void PaySMSLayer::updateInfo(PaySelectLayer* selectLayer) {
     selectLayer_ = selectLayer;
-    const std::string purchase = menus::text("buyItem") + selectLayer->getGoodName();
+    const std::string purchase = menus::text("buyItem") + goodName(*selectLayer);
 
     write(this, placeOf(this, LabelWelcom), menus::text("thanksSupport"), kHeadingSize.get(), menus::kInkColor);
     write(this, placeOf(this, LabelTips), format(menus::text("smsPayFormat").c_str(), purchase.c_str()),
