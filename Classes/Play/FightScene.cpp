@@ -105,7 +105,9 @@ void FightScene::initUI() {
 }
 
 void FightScene::initFishGroup() {
+    constexpr float kClosingSecond = 190;
     GameScene::initFishGroup();
+    wave_.mark = kClosingSecond;
     roundClock_ = wave_.groupInterval;
 }
 
@@ -120,9 +122,10 @@ void FightScene::loadCannon() {
 void FightScene::loadScoreLayer() {
     constexpr Size kCounterSize{21, 94.4f};
     const std::array counters{visibleRect().left() + Point{6, 104}, visibleRect().right() - Point{28, 207}};
+    constexpr std::array<Rect, 2> kScoreAreas{{{-10, 70, 22, 113}, {996, 586, 28, 113}}};
     shotsFired_ = 0;
     for (ActorType seat : kSeats) {
-        seats_[seat].bar = ScoreBarLayerFight::layer(this, seat, {counters[seat], kCounterSize});
+        seats_[seat].bar = ScoreBarLayerFight::layer(this, seat, {counters[seat], kCounterSize}, kScoreAreas[seat]);
         seats_[seat].bar->setRotation(rotationOf(seat));
         getScene()->addChild(seats_[seat].bar, kBarZ);
     }
@@ -147,6 +150,7 @@ void FightScene::initData() {
     roundClock_ = wave_.groupInterval;
     wave_.groupTimer = wave_.groupInterval;
     wave_.isPrizeGroup = false;
+    wave_.prizeTimer = 0;
     timeScale_ = 1;
     // The bars' count-down lets the round go.
     isPaused_ = true;

@@ -22,9 +22,11 @@ void GameBackgroundLayer::replaceCreatures(std::initializer_list<Creature> creat
     hud::loadSheet("SeaCreatures.plist");
     const Size screen = visibleRect().size;
     for (const Creature& creature : creatures) {
-        const Point position{creature.position.x * screen.width / kLayout.width,
-                             creature.position.y * screen.height / kLayout.height};
-        hud::place(this, creature.make(), position, 0, creature.tag)->setRotation(creature.rotation);
+        Sprite* sprite = creature.make();
+        sprite->setPosition(
+            {creature.position.x * screen.width / kLayout.width, creature.position.y * screen.height / kLayout.height});
+        sprite->setRotation(creature.rotation);
+        if (creature.tag != kNotShown) addChild(sprite, 0, creature.tag);
     }
 }
 
@@ -43,14 +45,16 @@ void GameBackgroundLayer::initNPCLevel2() {
                       {997, pangxieAni, {181, 196}},
                       {996, jijuxieAni, {516, 118}},
                       {995, haimaAni, {191, 313}},
-                      {994, haimaAni, {903, 487}}});
+                      {994, haimaAni, {903, 487}},
+                      {kNotShown, longxiaAni, {306, 597}, 100}});
 }
 
 void GameBackgroundLayer::initNPCLevel3() {
     replaceCreatures({{999, pangxieAni, {246, 222}},
                       {998, haixingAni, {884, 349}},
                       {997, jijuxieAni, {191, 304}},
-                      {996, jijuxieAni, {1063, 173}}});
+                      {996, jijuxieAni, {1063, 173}},
+                      {kNotShown, longxiaAni, {463, 450}, 100}});
 }
 
 void GameBackgroundLayer::initNPCLevel4() {

@@ -22,5 +22,8 @@ private:
         float rotation = 0;
     };
 
+    /// The tag of a creature that has its place but stays off the sea floor.
+    static constexpr int kNotShown = kNoTag;
+
     void replaceCreatures(std::initializer_list<Creature> creatures);
 };

@@ -23,16 +23,16 @@ bool NumberScrollLabelFight::init(int value) {
     return true;
 }
 
-ScoreBarLayerFight* ScoreBarLayerFight::layer(FightScene* scene, ActorType seat, Rect counterClip) {
+ScoreBarLayerFight* ScoreBarLayerFight::layer(FightScene* scene, ActorType seat, Rect counterClip, Rect scoreClip) {
     auto* bar = autoreleased(new ScoreBarLayerFight);
-    return bar->initWithDelegate(scene, seat, counterClip) ? bar : nullptr;
+    return bar->initWithDelegate(scene, seat, counterClip, scoreClip) ? bar : nullptr;
 }
 
 ScoreBarLayerFight::~ScoreBarLayerFight() {
     hud::unloadSheet("help_ui.plist");
 }
 
-bool ScoreBarLayerFight::initWithDelegate(FightScene* scene, ActorType seat, Rect counterClip) {
+bool ScoreBarLayerFight::initWithDelegate(FightScene* scene, ActorType seat, Rect counterClip, Rect) {
     // The one-player bar's own set-up needs its layout file.
     if (!Layer::init()) return false;
     setDelegate(scene);
@@ -111,20 +111,24 @@ void ScoreBarLayerFight::pauseGame(Node*) {
 void ScoreBarLayerFight::reCountDown() {
     countDown_ = 3;
     countDownUI();
+}
+
+void ScoreBarLayerFight::countDownUI() {
+    showCountDown("ui_2p_006_3.png");
     unschedule(&ScoreBarLayerFight::countDownUpdate);
     schedule(&ScoreBarLayerFight::countDownUpdate, 1);
 }
 
-void ScoreBarLayerFight::countDownUI() {
+void ScoreBarLayerFight::showCountDown(const std::string& picture) {
     removeChildByTag(kCountDownTag);
-    Sprite* number = hud::picture(countDown_ > 0 ? format("ui_2p_006_%d.png", countDown_) : "ui_2p_006_go.png");
+    Sprite* number = hud::picture(picture);
     number->setRotation(270);
     hud::place(this, number, visibleRect().center() - Point{0, 100}, kCountDownZ, kCountDownTag);
 }
 
 void ScoreBarLayerFight::countDownUpdate(float) {
     if (--countDown_ >= 0) {
-        countDownUI();
+        showCountDown(countDown_ > 0 ? format("ui_2p_006_%d.png", countDown_) : "ui_2p_006_go.png");
         playEffect("3secondscountdown.ogg");
         return;
     }

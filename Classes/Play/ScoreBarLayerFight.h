@@ -21,12 +21,14 @@ public:
 /// Each round opens with the bar's 3-2-1-go.
 class ScoreBarLayerFight : public ScoreBarLayer {
 public:
-    /// `counterClip` is where the turned coin counter lies on the screen.
-    static ScoreBarLayerFight* layer(FightScene* scene, ActorType seat, engine::Rect counterClip);
+    /// `counterClip` is where the turned coin counter lies on the screen. The score does not roll, so its own
+    /// rectangle clips nothing.
+    static ScoreBarLayerFight* layer(FightScene* scene, ActorType seat, engine::Rect counterClip,
+                                     engine::Rect scoreClip);
 
     ~ScoreBarLayerFight() override;
 
-    virtual bool initWithDelegate(FightScene* scene, ActorType seat, engine::Rect counterClip);
+    virtual bool initWithDelegate(FightScene* scene, ActorType seat, engine::Rect counterClip, engine::Rect scoreClip);
     void pauseGame(engine::Node* sender);
 
     /// Shows the seconds left of the round. The last 29 pulse, to the music of the finish.
@@ -46,6 +48,7 @@ private:
     void buildScoreBoard();
     void initLightBlood(ActorType seat);
     void countDownUI();
+    void showCountDown(const std::string& picture);
     void countDownUpdate(float);
 
     FightScene* scene_ = nullptr;

@@ -112,7 +112,9 @@ void WeaponManager::changeToSpecialWeapon(int level) {
 
     auto* freeCannons = DRFreeWeaponController::shareDRFreeWeaponController();
     if (!isChangeToSpecial_ && freeCannons->beHaveFreeWeapon(PlayerActorBase::sharedActor()->getCurWeaponLevel())) {
-        DRFreeWeaponSprite::shareDRFreeWeaponSprite()->removeFreeWeaponSprite();
+        DRFreeWeaponSprite* badge = DRFreeWeaponSprite::shareDRFreeWeaponSprite();
+        badge->removeAllSprite();
+        badge->removeFreeWeaponSprite();
     }
 
     playEffect("bgm_change_cannon.ogg");

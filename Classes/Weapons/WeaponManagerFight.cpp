@@ -4,7 +4,6 @@
 #include "Classes/Weapons/WeaponSpecialRay.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
-#include "SharedClasses/Shell/GameApplicationBase.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
 
@@ -32,7 +31,6 @@ void WeaponManagerFight::changeToSpecialWeapon(int level) {
     constexpr float kRainbowDistance = 57;
     if (isChangeToSpecial_ || isChangingBack_ || isSwitching_ || !isSuperWeaponLevel(level)) return;
 
-    playEffect("bgm_change_cannon.ogg");
     auto* ray = makeWeapon<WeaponSpecialRayFight>(getDefaultWeaponPosition(), kSuperWeaponEnergy, kSuperWeaponEnergy);
     ray->setActorType(seat_);
     const bool isRight = seat_ == kSeatRight;

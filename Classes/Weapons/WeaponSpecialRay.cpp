@@ -9,8 +9,11 @@
 
 using namespace engine;
 
-void WeaponSpecialRay::rememberTarget(Point target) {
-    lastTarget_ = format("{%f,%f}", target.x, target.y);
+void WeaponSpecialRay::fireAt(Point target) {
+    beginShot();
+    lastTarget_ = toString(target);
+    doAddRayBullet(0);
+    playShootAnimation();
 }
 
 void WeaponSpecialRay::shootTo(Point target) {
@@ -18,10 +21,7 @@ void WeaponSpecialRay::shootTo(Point target) {
     if (getIsShooting() || !getIsShootable() || getIsSwitching() || !isGameRunning()) return;
 
     checkAndCleanOldNormalGain();
-    beginShot();
-    rememberTarget(target);
-    doAddRayBullet(0);
-    playShootAnimation();
+    fireAt(target);
 }
 
 void WeaponSpecialRay::addRayBullet(const std::string&) {
@@ -63,10 +63,7 @@ void WeaponSpecialRayFight::shootTo(Point target) {
     turnTo(target);
     if (!getIsShootable() || !isGameRunning()) return;
 
-    beginShot();
-    rememberTarget(target);
-    doAddRayBullet(0);
-    playShootAnimation();
+    fireAt(target);
     removeRainbow();
 }
 

@@ -14,10 +14,10 @@ public:
     void addRayBullet(const std::string& target, ActorType seat);
 
 protected:
-    void doAddRayBullet(float) { addRayBullet(lastTarget_); }
-    void rememberTarget(engine::Point target);
+    void fireAt(engine::Point target);
 
 private:
+    void doAddRayBullet(float) { addRayBullet(lastTarget_); }
     void beamEnded();
     void doSpecialShootFinish() { specialShootingFinished(0); }
 

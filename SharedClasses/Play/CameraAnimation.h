@@ -26,13 +26,21 @@ public:
     void resetData();
 
     int getICameraRadio() const { return radius_; }
+    void setICameraRadio(int points) { radius_ = points; }
     float getFCameraTime() const { return sinceJolt_; }
+    void setFCameraTime(float seconds) { sinceJolt_ = seconds; }
     float getFCameraFrequency() const { return frequency_; }
+    void setFCameraFrequency(float seconds) { frequency_ = seconds; }
     float getFCameraContinuance() const { return duration_; }
+    void setFCameraContinuance(float seconds) { duration_ = seconds; }
     bool getBCameraAnimition() const { return isShaking_; }
+    void setBCameraAnimition(bool shaking) { isShaking_ = shaking; }
     bool getBFullScreenColor() const { return isFlashing_; }
+    void setBFullScreenColor(bool flashing) { isFlashing_ = flashing; }
     int getIColorChangeSpeed() const { return fadeSpeed_; }
+    void setIColorChangeSpeed(int opacityPerFrame) { fadeSpeed_ = opacityPerFrame; }
     engine::Node* getSColorLayer() const { return flash_.get(); }
+    void setSColorLayer(engine::Node* layer) { flash_ = layer; }
     GameSceneBase* getDelegate() const { return delegate_; }
     void setDelegate(GameSceneBase* scene) { delegate_ = scene; }
 

@@ -9,6 +9,7 @@
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/ActorFactoryBase.h"
 #include "SharedClasses/Weapons/BulletActor.h"
+#include "bridge/Store.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -113,6 +114,8 @@ void GameMainSessionController::updateStarFishTime(float dt) {
     starfishTimer_ += dt;
     if (starfishTimer_ < kStarfishInterval) return;
     starfishTimer_ = 0;
+    // The stored switch is looked up, but the starfish come whatever it says.
+    wrapper::getBooleanForKey("addStarfish");
     getPlayScene()->addStarfish();
 }
 

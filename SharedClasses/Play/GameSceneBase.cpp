@@ -6,6 +6,7 @@
 #include "Classes/Fish/SpecialFishActors.h"
 #include "Classes/Fish/SpecialFishManage.h"
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "Classes/Play/GameBackgroundLayer.h"
 #include "Classes/Weapons/WeaponManager.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponSprite.h"
@@ -64,6 +65,10 @@ PlayerActorBase* GameSceneBase::getSeatedPlayer() {
 
 void GameSceneBase::setCannonActor(WeaponManagerBase* manager) {
     cannon_ = manager;
+}
+
+void GameSceneBase::setSceneUIMgr(GameSceneUIMgr* manager) {
+    uiManager_ = manager;
 }
 
 void GameSceneBase::setscoreBar(ScoreBarLayer* bar) {
@@ -341,6 +346,8 @@ void GameSceneBase::clearGameResource() {
     hud::unloadSheet("jindun.plist");
     isGameOver_ = true;
 
+    if (GameBackgroundLayer* background = uiManager_->getbackgroundLayer())
+        background->removeFromParentAndCleanup(true);
     if (processSprite_) processSprite_->setUpdatebySelf(false);
     removeAllActor();
     ActorFactoryBase::cleanAllRes();
@@ -406,6 +413,7 @@ GameSceneBase::~GameSceneBase() {
     if (player->getScene() == this) player->setScene(nullptr);
     player->setManyFish(false);
     VXUserCenterWrapper::saveUserData();
+    ResourceUsage::shared().save();
     MSController::sharedMissionController()->abandonRunningMission();
 
     // The button that left the stage can keep the scene alive until the next screen has taken the remote.

@@ -142,7 +142,7 @@ public:
 
     void coinsAnimation(engine::Point position) override;
     void startAction();
-    /// Ends that banner, and opens the chest of a chest fish caught meanwhile.
+    /// Ends the big-coins banner, and opens the chest of a chest fish caught meanwhile.
     void removeNihongDeng(engine::Node* = nullptr);
     void AddChestPointToVector(engine::Point position) { chestPoints_.push_back(position); }
     ChestGameLayer* getChestGameLayer() const;
@@ -238,15 +238,21 @@ public:
     ScoreBarLayer* getscoreBar() override { return scoreBar_.get(); }
     void setscoreBar(ScoreBarLayer* bar) override;
     GameSceneUIMgr* getSceneUIMgr() const { return uiManager_.get(); }
+    void setSceneUIMgr(GameSceneUIMgr* manager);
 
     engine::Layer* getUILayer() override { return uiLayer_.get(); }
     void setUILayer(engine::Layer* layer) override { uiLayer_ = layer; }
     engine::Layer* getMiddleLayer() override { return middleLayer_.get(); }
+    void setMiddleLayer(engine::Layer* layer) { middleLayer_ = layer; }
     engine::Layer* getParticleLayer() override { return particleLayer_.get(); }
+    void setParticleLayer(engine::Layer* layer) { particleLayer_ = layer; }
     engine::Layer* getTipLayer() const { return tipLayer_.get(); }
+    void setTipLayer(engine::Layer* layer) { tipLayer_ = layer; }
     engine::Layer* getSpecialCannonTeachingLayer() const { return teachingLayer_.get(); }
+    void setSpecialCannonTeachingLayer(engine::Layer* layer) { teachingLayer_ = layer; }
     /// Holds the big-coins banner.
     engine::Sprite* getPrizeSprite() const { return prizeSprite_.get(); }
+    void setPrizeSprite(engine::Sprite* holder) { prizeSprite_ = holder; }
     engine::Sprite* getblurBackgroundLayer() const { return blur_.get(); }
     void setblurBackgroundLayer(engine::Sprite* blur) { blur_ = blur; }
     GXSprite* getprocesssprite() const { return processSprite_.get(); }
@@ -315,6 +321,10 @@ protected:
         float groupInterval = 0;
         float groupTimer = 0;
         float duration = 0;
+        float timer = 0;
+        float prizeTimer = 0;
+        /// The second at which a round of the fight nears its end.
+        float mark = 0;
         bool isEnding = false;
         bool isPrizeGroup = false;
     };

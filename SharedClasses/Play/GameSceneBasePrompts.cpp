@@ -93,12 +93,13 @@ void GameSceneBase::drawUnlock_First_Tip() {
 // ---- The lesson on special shells
 
 void GameSceneBase::showTeachingTip(const char* key, int tag) {
-    stage::showTip(uiLayer_, {key, kTipWidth.get(), kTipFontSize.get()}, tag);
+    stage::showTip(uiLayer_, {removeFromParentAndCleanup, key, kTipWidth.get(), kTipFontSize.get()}, tag);
 }
 
 void GameSceneBase::strengThenEquipTip() {
     constexpr PerResolution<int> kWidth{150, 300, 300, 150, 300};
-    stage::showTip(uiLayer_, {.textKey = "Enhanced shells is able to greatly increasing fish catching.",
+    stage::showTip(uiLayer_, {.remove = removeFromParentAndCleanup,
+                              .textKey = "Enhanced shells is able to greatly increasing fish catching.",
                               .width = kWidth.get(),
                               .fontSize = kTipFontSize.get(),
                               .stayTime = 5});

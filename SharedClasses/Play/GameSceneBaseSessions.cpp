@@ -122,6 +122,8 @@ void GameSceneBase::prepareForNextWave() {
 
 void GameSceneBase::nextWave() {
     wave_.isEnding = true;
+    wave_.timer = 0;
+    wave_.prizeTimer = 0;
     wave_.groupTimer = wave_.groupInterval;
     timeScale_ = 1;
     uiManager_->hideNextWaveTip();

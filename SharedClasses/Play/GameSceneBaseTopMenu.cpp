@@ -105,12 +105,15 @@ void GameSceneBase::pauseBackgroundMusic() {
 
 void GameSceneBase::saveImage(Object*) {
     if (isPaused_ || isNotice_ || isScreenshotPending_ || getScene()->getChildByTag(kRootTagShareScreen)) return;
-    Director::shared().saveFrame(files::writablePath() + "MarevoSnapshot.jpg");
+    Director::shared().saveFrameToFileOnDrawEnd(files::writablePath() + "MarevoSnapshot.jpg");
     isScreenshotPending_ = true;
-    scheduleOnce(&GameSceneBase::saveImageAfter, 0);
+    schedule(&GameSceneBase::saveImageAfter);
 }
 
 void GameSceneBase::saveImageAfter(float) {
+    // The camera's flash must not get into the picture.
+    if (Director::shared().isSnapshotDue()) return;
+    unschedule(&GameSceneBase::saveImageAfter);
     uiManager_->saveImage(getTopButton(kShareTag));
 }
 

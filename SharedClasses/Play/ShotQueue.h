@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "engine/core/Geometry.h"
 
@@ -12,14 +13,14 @@ public:
     /// Queues a shot at the point unless the queue is shut.
     void request(engine::Point target) {
         if (!canSend_) return;
-        pending_.push_back(target);
+        pending_.push_back(engine::toString(target));
         canSend_ = false;
     }
 
     /// The oldest waiting shot, which leaves the queue.
     std::optional<engine::Point> take() {
         if (pending_.empty()) return std::nullopt;
-        const engine::Point target = pending_.front();
+        const engine::Point target = engine::pointFromString(pending_.front());
         pending_.pop_front();
         return target;
     }
@@ -41,7 +42,8 @@ public:
     void setPastTime(float seconds) { pastTime_ = seconds; }
 
 private:
-    std::deque<engine::Point> pending_;
+    /// Each target is written as "{%f,%f}".
+    std::deque<std::string> pending_;
     float pastTime_ = 0;
     bool canSend_ = false;
 };

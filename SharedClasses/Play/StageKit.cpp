@@ -77,7 +77,7 @@ void showTip(Node* layer, const SlidingTip& tip, int tag) {
     box->setAnchorPoint({0.5f, 0});
     box->setPosition(ScoreBarLayer::m_maskSp->getPosition() + kFromShellButton.get() - rise);
     box->runAction(act::sequence(act::easeIn(act::moveBy(tip.riseTime, rise), 1), act::delay(tip.stayTime),
-                                 act::easeOut(act::moveBy(1, -rise), 1), act::removeSelf()));
+                                 act::easeOut(act::moveBy(1, -rise), 1), act::callWithNode(nullptr, tip.remove)));
     layer->addChild(box, 0, tag);
 }
 

@@ -35,8 +35,9 @@ engine::Particles* particles(const std::string& name, engine::Point position = {
 /// Puts a child in place of the one that has its tag, with the tag as its z order.
 void replaceChild(engine::Node* parent, engine::Node* child, int tag);
 
-/// A tip that slides up from behind the shell button, stays a while, slides back and removes itself.
+/// A tip that slides up from behind the shell button, stays a while, slides back and is handed to `remove`.
 struct SlidingTip {
+    void (*remove)(engine::Node* box);
     const char* textKey;
     int width;
     float fontSize;

@@ -15,7 +15,8 @@ void showTip(const char* key, int width, float riseTime, float stayTime) {
     GameSceneBase* scene = GameSceneBase::current();
     if (!scene || !scene->getTipLayer()) return;
     scene->getTipLayer()->removeAllChildren();
-    stage::showTip(scene->getTipLayer(), {key, width, kFontSize.get(), riseTime, stayTime});
+    stage::showTip(scene->getTipLayer(),
+                   {CCannonType::removeFromParentAndCleanup, key, width, kFontSize.get(), riseTime, stayTime});
 }
 
 void announce(ShellType type, PlayerActorBase& player) {
@@ -80,6 +81,10 @@ ShellType CCannonType::getType(bool consume) {
     const ShellType loaded = type_;
     if (consume) takeOne(loaded, player);
     return loaded;
+}
+
+void CCannonType::removeFromParentAndCleanup(engine::Node* tip) {
+    tip->removeFromParent();
 }
 
 void CCannonType::fallBack() {

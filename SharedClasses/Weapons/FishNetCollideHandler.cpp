@@ -12,7 +12,7 @@
 FishNetCollideHandler* FishNetCollideHandler::shareFishNetCollideHandler() {
     static FishNetCollideHandler instance;
     instance.sets_.front().parameters = {};
-    instance.download_.CannotWriteToLocal = false;
+    instance.cannotWriteToLocal_ = false;
     return &instance;
 }
 
@@ -25,14 +25,14 @@ void FishNetCollideHandler::loadDefaultData() {
     constexpr std::array kReturns{0.92f, 0.92f, 0.87f};
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         sets_[i] = {.parameters = {.HuiBaoBi = kReturns[i]},
-                    .FishExpection = {3.75f, 3.75f, 3.33f, 3.33f, 3.33f, 2.734f, 2.343f, 2.4605f, 2.12f, 2, 1, 1, 1}};
+                    .expectations = {3.75f, 3.75f, 3.33f, 3.33f, 3.33f, 2.734f, 2.343f, 2.4605f, 2.12f, 2, 1, 1, 1}};
     }
     scene3Odds_ = 1;
     if (!hasSet()) return;
 
-    const ParameterSet& set = getParameterSet(sceneIndex_);
-    GameSetting::sharedGameSetting()->setExpectationArray(set.FishExpection);
-    if (set.beTestScene) tested_ = true;
+    const ParameterSet& set = sets_[sceneIndex_ - 1];
+    GameSetting::sharedGameSetting()->setExpectationArray(set.expectations);
+    if (set.beTestScene == 1) tested_ = true;
     GameSceneBase* scene = GameSceneBase::shareGameSceneBase();
     if (sceneIndex_ == 3 && scene) scene->setOddsNumber(scene3Odds_);
 }

@@ -12,6 +12,8 @@ class PlayerActorBase;
 /// locked slots. The score bar owns it; the choice lives on in the key-value store.
 class SuperWeaponSelectLayer : public engine::Layer {
 public:
+    using Slots = std::vector<engine::Ref<engine::MenuItem>>;
+
     ~SuperWeaponSelectLayer() override;
 
     void initLayerWithSelectedWeapon();
@@ -20,10 +22,13 @@ public:
     void newWeaponNotifySetSelect();
 
     engine::Sprite* getSpriteMark() const { return mark_.get(); }
+    void setSpriteMark(engine::Sprite* mark) { mark_ = mark; }
     PlayerActorBase* getCurPlayerActor() const { return player_.get(); }
     void setCurPlayerActor(PlayerActorBase* player);
     int getItemWidth() const { return itemWidth_; }
-    const std::vector<engine::Ref<engine::MenuItem>>& getWeaponButtonBg() const { return slots_; }
+    void setItemWidth(int width) { itemWidth_ = width; }
+    const Slots& getWeaponButtonBg() const { return slots_; }
+    void setWeaponButtonBg(Slots slots) { slots_ = std::move(slots); }
 
 private:
     engine::Point slotPosition(int slot) const;
@@ -32,6 +37,6 @@ private:
 
     engine::Ref<engine::Sprite> mark_;
     engine::Ref<PlayerActorBase> player_;
-    std::vector<engine::Ref<engine::MenuItem>> slots_;
+    Slots slots_;
     int itemWidth_ = 0;
 };

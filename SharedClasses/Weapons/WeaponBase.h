@@ -54,15 +54,21 @@ public:
     void setCannonLevel(int level) { cannonLevel_ = level; }
     /// The muzzle: its marker on the sprite, and where that was in the scene at the last aim.
     engine::Node* getPosByPartic() const { return muzzle_; }
+    void setPosByPartic(engine::Node* marker) { muzzle_ = marker; }
     engine::Point getPosByParticWorld() const { return muzzleInWorld_; }
+    void setPosByParticWorld(engine::Point position) { muzzleInWorld_ = position; }
     engine::Point getWeaponPosition() const { return weaponPosition_; }
+    void setWeaponPosition(engine::Point position) { weaponPosition_ = position; }
     WeaponNotification* getDelegate() const { return delegate_; }
     void setDelegate(WeaponNotification* delegate) { delegate_ = delegate; }
     engine::Sprite* getWeaponSprite() const { return weaponSprite_.get(); }
+    void setWeaponSprite(engine::Sprite* sprite) { weaponSprite_ = sprite; }
     engine::Sprite* getWeaponLineSprite() const { return weaponLineSprite_; }
     void setWeaponLineSprite(engine::Sprite* sprite) { weaponLineSprite_ = sprite; }
     engine::Node* getWeaponLineLayer() const { return aimLine_.get(); }
+    void setWeaponLineLayer(engine::Node* line) { aimLine_ = line; }
     const engine::Action& getShootAnimation() const { return shootAnimation_; }
+    void setShootAnimation(const engine::Action& recoil) { shootAnimation_ = recoil; }
     /// The processor clock at the last shot.
     double getShootFlag() const { return shootFlag_; }
     void setShootFlag(double clock) { shootFlag_ = clock; }

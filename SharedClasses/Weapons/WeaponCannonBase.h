@@ -32,7 +32,9 @@ public:
     ActorType getCurrentActorType() const { return seat_; }
     void setCurrentActorType(ActorType seat) { seat_ = seat; }
     engine::MenuItem* getDecreaseCannon() const { return minusButton_.get(); }
+    void setDecreaseCannon(engine::MenuItem* button) { minusButton_ = button; }
     engine::MenuItem* getIncreaseCannon() const { return plusButton_.get(); }
+    void setIncreaseCannon(engine::MenuItem* button) { plusButton_ = button; }
 
 protected:
     /// Takes a bullet of this cannon's level from the pool and sets it off from the pivot toward the target.

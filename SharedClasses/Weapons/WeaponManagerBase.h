@@ -43,9 +43,13 @@ public:
     WeaponBase* getOldWeapon() const { return oldWeapon_.get(); }
     void setOldWeapon(WeaponBase* weapon) { oldWeapon_ = weapon; }
     engine::Point getDefaultWeaponPosition() const { return defaultPosition_; }
+    void setDefaultWeaponPosition(engine::Point position) { defaultPosition_ = position; }
     float getWeaponRotation() const { return weaponRotation_; }
+    void setWeaponRotation(float degrees) { weaponRotation_ = degrees; }
     GXScene* getCurScene() const { return scene_; }
+    void setCurScene(GXScene* scene) { scene_ = scene; }
     engine::Sprite* getSpriteMiss() const { return spriteMiss_.get(); }
+    void setSpriteMiss(engine::Sprite* sign) { spriteMiss_ = sign; }
 
     /// True from the request for a super weapon until the cannon starts to rise again.
     bool getIsChangeToSpecialWeapon() const { return isChangeToSpecial_; }

@@ -45,6 +45,7 @@ void WeaponSpecialLevinStormBase::addLevinStormBullet(float) {
     shootingSound_ = Audio::shared().playEffect("LevinStorm_shooting_sound.ogg");
     takeBankedShot();
     createLevinStormBullet(target_);
+    // Only the single player has a storm, and that scene empties its one gauge whichever seat is named.
     GameSceneDelegate::current()->cancelChange(kSeatLeft);
 
     if (hasBankedShot()) {

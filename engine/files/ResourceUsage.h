@@ -33,8 +33,11 @@ class ResourceUsage {
 public:
     static ResourceUsage& shared();
 
-    /// The master switch: while `disabled`, nothing is recorded whatever `setIsCacheEnable` says.
-    void init(bool disabled) { disabled_ = disabled; }
+    /// The master switch: while `disabled`, nothing is recorded, whatever `setIsCacheEnable` says, nor saved.
+    /// Otherwise the entries that an earlier run saved come back.
+    void init(bool disabled);
+    /// Keeps the entries in the writable folder, for the next run.
+    void save() const;
     void setIsCacheEnable(bool recording) { recording_ = recording; }
     bool getIsCacheEnable() const { return recording_ && !disabled_; }
     /// Not retained.

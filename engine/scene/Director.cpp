@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <utility>
+
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/RenderTexture.h"
@@ -20,6 +22,7 @@ void Director::tick(float dt) {
         ActionRunner::tickAll(dt);
         Scheduler::shared().tick(dt);
         if (next_) switchScene();
+        if (isSnapshotDue()) captureFrame().save(std::exchange(snapshotPath_, {}));
     }
     drainAutoreleasePool();
 }

@@ -27,7 +27,9 @@ public:
 
     /// Draws the running scene afresh and gives the visible frame, in pixels.
     Image captureFrame();
-    bool saveFrame(const std::string& path) { return captureFrame().save(path); }
+    /// Writes the picture of the next frame to a file, also when the host does not draw that frame.
+    void saveFrameToFileOnDrawEnd(const std::string& path) { snapshotPath_ = path; }
+    bool isSnapshotDue() const { return !snapshotPath_.empty(); }
 
     /// While stopped, `tick` lets no time pass.
     void stopAnimation() { animating_ = false; }
@@ -48,6 +50,7 @@ private:
 
     Ref<Scene> running_;
     Ref<Scene> next_;
+    std::string snapshotPath_;
     bool animating_ = true;
     double interval_ = 1.0 / 60;
 };

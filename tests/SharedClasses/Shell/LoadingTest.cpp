@@ -83,6 +83,12 @@ TEST_F(Loading, TheUsageCacheRecordsLogicalNames) {
     EXPECT_EQ(entry.name, "loading_text.png");
     EXPECT_TRUE(entry.withLanguage);
     EXPECT_TRUE(loader->isGeneric(entry));
+
+    ResourceUsage::shared().save();
+    ResourceUsage nextRun;
+    nextRun.init(false);
+    ASSERT_TRUE(nextRun.getEntries().contains(entry.name));
+    EXPECT_TRUE(loader->isGeneric(nextRun.getEntries().at(entry.name)));
 }
 
 }  // namespace

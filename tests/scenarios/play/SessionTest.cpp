@@ -3,9 +3,11 @@
 #include "Classes/Weapons/FishNetActor.h"
 #include "SharedClasses/Fish/BaseFishActorBase.h"
 #include "SharedClasses/Menus/StageSelectLayerBase.h"
+#include "SharedClasses/MisssionSystem/MSBossSessionController.h"
 #include "SharedClasses/Play/BasicGameSessionController.h"
 #include "SharedClasses/Weapons/CreateGameObject.h"
 #include "SharedClasses/Weapons/FishNetCollideHandler.h"
+#include "SharedClasses/Weapons/TLCaptureDataManager.h"
 #include "bridge/KestovaController.h"
 #include "tests/scenarios/play/PlayFixture.h"
 
@@ -71,9 +73,55 @@ TEST_F(PlaySessionTest, OnTheOldPathsAPrizeSeasonComesBetweenTwoWaves) {
     EXPECT_EQ(session().getSessionType(), kSessionGameMain);
 }
 
+TEST_F(PlaySessionTest, AnUnluckyPlayerGetsTheCirclePrize) {
+    start();
+    player().setUseNewPath(false);
+    player().setCurConsume(100);
+    player().setCurReturn(59);
+    scene().startFishSession();
+    ASSERT_TRUE(waitUntil([] { return session().getSessionType() == kSessionFishSeason; }, 40));
+    wait(1);
+    EXPECT_GT(count(kGroupFish), 0);
+    EXPECT_TRUE(waitUntil([] { return session().getSessionType() == kSessionGameMain; }, 120)) << "it swims off";
+}
+
+TEST_F(PlaySessionTest, TheBossComesBeforeATrackAndSendsTheRayAway) {
+    start();
+    player().setNormalGain(1500);
+    ASSERT_TRUE(waitForWeapon(kWeaponRay));
+    scene().startFishTrack(55001);
+    scene().startBossSession();
+    ASSERT_TRUE(waitUntil([] { return session().getSessionType() == kSessionBoss; }, 40));
+    EXPECT_TRUE(waitForWeapon(1));
+    EXPECT_EQ(countWeapons(), 1);
+
+    MSBossSessionController::setBossHP(0);
+    ASSERT_TRUE(waitUntil([] { return session().getSessionType() == kSessionGameMain; }, 1));
+    scene().startFishSession();
+    ASSERT_TRUE(waitUntil([] { return session().getSessionType() == kSessionMissionFish; }, 200));
+    EXPECT_EQ(scene().getCurTrackIndex(), 55001);
+}
+
+TEST_F(PlaySessionTest, TheMusicButtonGoesRoundTheSixTunes) {
+    start(4);
+    for (const char* tune : {"music_5.ogg", "music_6.ogg", "music_1.ogg"}) {
+        run("press 6; wait 0.1");
+        EXPECT_EQ(Audio::shared().getBackgroundMusicFile(), tune);
+    }
+}
+
 TEST_F(PlaySessionTest, ANetJudgesItsFishOnceAndWeakensWithEach) {
     start(2);
     EXPECT_EQ(netOver(4)->getCurRatio(), 100 - 4 * 20);
+}
+
+TEST_F(PlaySessionTest, TheFourthStageTakesItsChancesFromTheShippedFile) {
+    start(4);
+    const TLCaptureDataManager builtIn;
+    const TLCaptureDataManager::Attempt smallFish{.fishLevel = 10, .netLevel = 7};
+    const int chance = TLCaptureDataManager::sharedManager()->chanceOf(smallFish);
+    EXPECT_GT(chance, 0);
+    EXPECT_NE(chance, builtIn.chanceOf(smallFish));
 }
 
 TEST_F(PlaySessionTest, TheSecondCatchRuleTakesOverWhenSwitchedOn) {
@@ -89,10 +137,10 @@ TEST_F(PlaySessionTest, TheSecondCatchRuleTakesOverWhenSwitchedOn) {
     }
 
     const int caught = player().getCatchCount();
-    rule->getParameterSet(2).parameters.KengDie = 1;
+    rule->setKengDie2(1);
     netOver(3);
     EXPECT_EQ(player().getCatchCount(), caught);
-    rule->getParameterSet(2).parameters.KengDie = -0.01f;
+    rule->setKengDie2(-0.01f);
     netOver(3);
     EXPECT_EQ(player().getCatchCount(), caught + 3) << "within the budget, an expectation equal to the prize is sure";
 }

@@ -2,14 +2,18 @@
 
 #include "Classes/Play/FightScene.h"
 #include "Classes/Play/GameBackgroundLayer.h"
+#include "Classes/Weapons/WeaponCannon.h"
+#include "Classes/Weapons/WeaponSpecialRay.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
 #include "SharedClasses/Play/CameraAnimation.h"
 #include "SharedClasses/Play/GameOverLayerBase.h"
+#include "SharedClasses/Shell/GameCtrlBase.h"
 #include "SharedClasses/Weapons/BulletKinds.h"
 #include "SharedClasses/Weapons/WeaponCannonBase.h"
 #include "SharedClasses/Weapons/WeaponSpecialRayBase.h"
+#include "bridge/KestovaController.h"
 #include "tests/scenarios/play/PlayFixture.h"
 
 using namespace engine;
@@ -135,4 +139,89 @@ TEST_F(UnusedPlayTest, TheFightCanSendFishGroupsAndBuildItsPanelByHand) {
     root().addChild(panel, 2000);
     run("press 1");
     EXPECT_EQ(PlayerActorBase::sharedActorTL()->getPlayerFightScore(), 0);
+}
+
+TEST_F(UnusedPlayTest, TheLevel10CannonFiresItsOwnBulletWhichOpensItsOwnNet) {
+    start(3);
+    const int coins = player().getCoins();
+    auto* cannon = makeWeapon<WeaponCannonExtBase>(kWeaponCannon10, visibleRect().left() + Point{20, 0}, kSeatSingle);
+    root().addChild(cannon);
+    cannon->showButtonAct("Effect_plus_", true);
+    cannon->shootTo(visibleRect().right());
+    EXPECT_EQ(player().getCoins(), coins - 10 * scene().getOddsNumber());
+    EXPECT_EQ(scene().getActors<BulletActor>(kGroupBullet).front()->getDef(), "BulletActor10");
+
+    bool hasOpened = false;
+    waitInEmptySea(4, [&] { hasOpened |= count(kGroupNet) == 1; });
+    EXPECT_TRUE(hasOpened);
+    EXPECT_EQ(count(kGroupNet) + count(kGroupBullet), 0);
+}
+
+TEST_F(UnusedPlayTest, TheRaysOtherBeamAndTheLightsPlayAndLeaveWithTheStage) {
+    start();
+    auto* ray = makeWeapon<WeaponSpecialRay>(visibleRect().center(), 1500, 1500);
+    root().addChild(ray);
+    ray->addSpriteX("xuli", "SmallItem.png");
+    scene().getSceneUIMgr()->getbackgroundLayer()->addSpriteX("xuli", "SmallItem.png", visibleRect().center(), 30, 2);
+    EXPECT_TRUE(makeRef<XuliActor>()->initWithDef("XuliActor"));
+
+    player().setNormalGain(100);
+    ray->addRayBullet(toString(visibleRect().top()), kSeatSingle);
+    EXPECT_EQ(player().getNormalGain(), 0);
+    EXPECT_EQ(count(kGroupBullet), 1);
+    waitInEmptySea(3.1);
+    EXPECT_EQ(count(kGroupBullet), 0);
+    EXPECT_TRUE(ray->getIsShootable());
+    scene().backToMenu();
+    wait(1);
+}
+
+TEST_F(UnusedPlayTest, TheBigPrizeStaysFiveSecondsAndThePanelsComeBackAfterAnAd) {
+    start();
+    scene().BigPrize();
+    scene().showGetMoneyLayer();
+    scene().strengThenEquipTip();
+    scene().actionForAdShow();
+    const Node& panel = *scene().getSceneUIMgr()->getuserInfoLayer();
+    wait(2.1);
+    EXPECT_EQ(count(kGroupBigGoldPrize), 1);
+    EXPECT_GT(panel.getPositionY(), visibleRect().maxY());
+    scene().terminateAdMobShown();
+    wait(3.1);
+    EXPECT_EQ(count(kGroupBigGoldPrize), 0);
+    EXPECT_EQ(panel.getPosition(), Point(0, 0));
+}
+
+TEST_F(UnusedPlayTest, TheFrameIsReadUpToItsEdgeAndNeverFromOutside) {
+    start();
+    Director::shared().draw();
+    Image image;
+    ASSERT_TRUE(GameSceneBase::getGameSceneFromBuffer(image, 1200, 700, 0, 0));
+    EXPECT_EQ(Size(image.width, image.height), Size(80, 20));
+    EXPECT_FALSE(GameSceneBase::getGameSceneFromBuffer(image, 1280, 0, 1, 1));
+    EXPECT_FALSE(GameSceneBase::getGameSceneFromBuffer(image, 0, 0, -1, 1));
+    EXPECT_FALSE(GameSceneBase::getGameSceneFromBuffer(image, 0, 0, 0, 1));
+}
+
+TEST_F(UnusedPlayTest, TheExitDialogAsksTheHostAndItsAnswerLeavesTheStage) {
+    start();
+    scene().showExitDialog(1);
+    run("wait 0.1; answer 1; wait 0.5");
+    EXPECT_EQ(GameSceneBase::shareGameSceneBase(), nullptr);
+    EXPECT_EQ(state("status"), kStatusStartMenu);
+}
+
+TEST_F(UnusedPlayTest, AWaitingRewardBoardPausesTheStageUntilItCloses) {
+    run("menu");
+    const auto game = makeRef<GameScene>();
+    ASSERT_TRUE(game->initWithDef("Scene_Main", 1));
+    game->setDRLayer(Layer::create());
+    GameCtrlBase::sharedGame()->setCurScene(game);
+    wait(1);
+    EXPECT_NE(root().getChildByTag(kRootTagDailyReward), nullptr);
+    fire();
+    EXPECT_EQ(scene().getShotsFired(), 0);
+    scene().drLayerDidColsed();
+    fire();
+    EXPECT_EQ(scene().getShotsFired(), 1);
 }
