@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kRepeatDelay = 0.22f;
 constexpr float kHandInterval = 0.03f;
-constexpr float kFireInterval = 0.16f;
 constexpr float kAimUnitsPerSecond = 40;
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerThreshold = 0.3f;
@@ -112,7 +111,8 @@ void Controls::update(float dt) {
     for (auto& [command, wait] : held_) {
         const bool movesHand = command <= Command::Right;
         if ((movesHand || command == Command::Fire) && (wait -= dt) <= 0) {
-            wait = movesHand ? kHandInterval : kFireInterval;
+            // The game itself drops the shots that come faster than the cannon fires.
+            wait = movesHand ? kHandInterval : 0;
             run(command);
         }
     }

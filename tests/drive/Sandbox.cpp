@@ -81,6 +81,8 @@ std::string toLine(const Json::Value& value) {
 
 Sandbox::Sandbox(const Options& options) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
+    // SDL would otherwise start a session bus wherever there is a display.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
     // Loopback servers are not reached through a proxy.
     setenv("no_proxy", "127.0.0.1,localhost", true);
     simulatedTime = static_cast<double>(parseLocalTime(options.time).value());
