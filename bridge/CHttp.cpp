@@ -61,7 +61,7 @@ CHttp::~CHttp() {
 
 void CHttp::init() {
     multi_ = curl_multi_init();
-    worker_ = std::thread(&CHttp::requestThread, this);
+    worker_ = std::thread(requestThread, this);
 }
 
 void CHttp::clear() {
@@ -174,22 +174,27 @@ bool CHttp::curStatusAllIsEnd() {
     });
 }
 
-void CHttp::requestThread() {
-    while (!stopping_) {
+void CHttp::requestThread(CHttp* client) {
+    if (!client) return http_log("chttp 线程的参数为空");
+    while (!client->stopping_) {
         std::this_thread::sleep_for(kIdlePause);
-        std::unique_lock lock(mutex_);
-        if (queue_.empty()) continue;
-        // Only this thread takes packets out of the queue, so the first one stays put without the lock.
-        HttpRequestPacket& packet = *queue_.front();
-        lock.unlock();
-
-        const int result = performRequest(packet);
-        if (stopping_) return;
-        recvRespon(packet, result);
-
-        lock.lock();
-        queue_.pop_front();
+        client->serveQueue();
     }
+}
+
+void CHttp::serveQueue() {
+    std::unique_lock lock(mutex_);
+    if (queue_.empty()) return;
+    // Only the worker takes packets out of the queue, so the first one stays put without the lock.
+    HttpRequestPacket& packet = *queue_.front();
+    lock.unlock();
+
+    const int result = performRequest(packet);
+    if (stopping_) return;
+    recvRespon(packet, result);
+
+    lock.lock();
+    queue_.pop_front();
 }
 
 int CHttp::performRequest(HttpRequestPacket& packet) {
@@ -197,8 +202,9 @@ int CHttp::performRequest(HttpRequestPacket& packet) {
     int running = 1;
     while (code == CURLM_OK && running > 0 && !stopping_) {
         code = curl_multi_perform(multi_, &running);
-        if (code == CURLM_OK && running > 0)
+        if (code == CURLM_OK && running > 0) {
             code = curl_multi_poll(multi_, nullptr, 0, kSocketWaitMilliseconds, nullptr);
+        }
     }
     if (code != CURLM_OK) http_log("curl_multi_add_handle 添加 请求错误" + std::to_string(code));
 
@@ -239,10 +245,10 @@ void CHttp::announceDownload(HttpRequestPacket& packet) {
 
     const std::string folder = packet.filePath.substr(0, packet.filePath.size() - fileNameOf(packet.url).size());
     if (receiver.verify(folder)) {
-        receiver.success("json_ResorceDownSuccess", packet.tag, "null", true);
+        if (receiver.success) receiver.success("json_ResorceDownSuccess", packet.tag, "null", true);
     } else {
         packet.status = kStatusEnded;
-        receiver.error(packet.name, packet.tag, kVerifyFailed);
+        if (receiver.error) receiver.error(packet.name, packet.tag, kVerifyFailed);
         http_log("从json列表里 下载资源 没有全部下载完");
     }
 }

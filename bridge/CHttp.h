@@ -56,6 +56,7 @@ public:
     void setConnectTimeOut(int seconds) { connectTimeOut_ = seconds; }
     void setAllowResumeForFileDownloads(bool allow) { allowResume_ = allow; }
 
+    Callbacks callbacks();
     void setCallbacks(Callbacks callbacks);
     void setExpectedDownloadCount(int count) { expectedDownloads_ = count; }
 
@@ -76,9 +77,10 @@ private:
     std::unique_ptr<HttpRequestPacket> newPacket(int kind, const std::string& url, const std::string& name,
                                                  const std::string& tag);
     bool enqueue(std::unique_ptr<HttpRequestPacket> packet);
-    Callbacks callbacks();
 
-    void requestThread();
+    static void requestThread(CHttp* client);
+    /// Sends the first request of the queue, if there is one, and delivers its result.
+    void serveQueue();
     /// Drives a transfer to its end and answers libcurl's result code.
     int performRequest(HttpRequestPacket& packet);
     void recvRespon(HttpRequestPacket& packet, int result);

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kSpeedSample{100};
+constexpr std::size_t kLongestLogMessage = 511;
 
 template <typename Value>
 bool setOption(CURL* handle, CURLoption option, Value value) {
@@ -20,8 +21,8 @@ bool setOption(CURL* handle, CURLoption option, Value value) {
 }  // namespace
 
 void http_log(const std::string& message, std::source_location where) {
-    std::printf(" [Http_error : line=%d func=%s] => %.511s\n", static_cast<int>(where.line()), where.function_name(),
-                message.c_str());
+    std::printf(" [Http_error : line=%d func=%s] => %s\n", static_cast<int>(where.line()), where.function_name(),
+                message.substr(0, kLongestLogMessage).c_str());
 }
 
 HttpRequestPacket::HttpRequestPacket(CHttp& client, Kind kind, std::string url, std::string name, std::string tag)

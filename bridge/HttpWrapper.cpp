@@ -43,7 +43,10 @@ void callDelegate(Callback callback, const std::string& name, const Args&... arg
 }  // namespace
 
 HttpWrapper* HttpWrapper::sharedHttpWrapper() {
-    if (!m_sSharedHttpWrapper) m_sSharedHttpWrapper.reset(new HttpWrapper);
+    if (!m_sSharedHttpWrapper) {
+        m_sSharedHttpWrapper.reset(new HttpWrapper);
+        m_sSharedHttpWrapper->init();
+    }
     return m_sSharedHttpWrapper.get();
 }
 
@@ -54,8 +57,14 @@ void HttpWrapper::purgeHttpWrapper() {
     m_sSharedHttpWrapper.reset();
 }
 
-HttpWrapper::HttpWrapper() {
-    http_RegisterCallback({httpErrorCallback, httpSuccessCallback, httpProgressUpdateCallback});
+void HttpWrapper::init() {
+    // The resource-list and verify callbacks stay with whoever registered them.
+    CHttp* http = CHttp::sharedHttp();
+    CHttp::Callbacks callbacks = http->callbacks();
+    callbacks.error = httpErrorCallback;
+    callbacks.success = httpSuccessCallback;
+    callbacks.progress = httpProgressUpdateCallback;
+    http->setCallbacks(std::move(callbacks));
 }
 
 void HttpWrapper::addGetRequest(const std::string& url, const std::string& query, const std::string& name,

@@ -43,7 +43,8 @@ public:
     static void removeDelegate(HttpWrapperDelegate* delegate);
 
 private:
-    HttpWrapper();
+    HttpWrapper() = default;
+    void init();
 
     static void httpSuccessCallback(const std::string& name, const std::string& tag, const std::string& data,
                                     bool isFile);

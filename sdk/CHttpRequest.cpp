@@ -59,7 +59,8 @@ void CHttpRequest::AsynThreadFunc(void* userData) {
 bool CHttpRequest::runRequest() {
     if (!isCurlInit()) return false;
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT, kTimeOutSeconds);
-    const bool success = method_ == Method::Get ? performGet(url_) : performPost(url_, messageToServer_);
+    const bool success =
+        method_ == Method::Get ? performGet(url_) : method_ == Method::Post && performPost(url_, messageToServer_);
     if (success) response_ = body_;
     return success;
 }

@@ -1,14 +1,14 @@
 #include "SharedClasses/Data/TLDropDataManager.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "Classes/Data/GameSetting.h"
 #include "SharedClasses/Data/SceneSettingDataModel.h"
 #include "SharedClasses/Fish/BaseFishActorBase.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
 #include "SharedClasses/Shop/Products.h"
+#include "SharedClasses/Shop/ShopLayerBase.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "sdk/CDictionaryDataGather.h"
 
 using FennickSDK::CDictionaryDataGather;
@@ -26,12 +26,6 @@ constexpr const char* kFishKeys[] = {"shark",     "ray",         "lantern",    "
 bool isFirecrackerStage() {
     return GameCtrlBase::hasSharedGame() && GameCtrlBase::sharedGame()->getCurrSceneIndex() == kSceneIndexGame &&
            SceneSettingDataModel::sharedModel()->getStageNumber() == kFirecrackerStage;
-}
-
-bool shopSellsFirecrackers() {
-    return std::ranges::any_of(GameSetting::sharedGameSetting()->goodIdArray, [](const TextRecord& good) {
-        return good.text("pProductID") == products::kFirecracker;
-    });
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ void TLDropDataManager::getDefaultData() {
 }
 
 int TLDropDataManager::calculateFirecrackerDrop(BaseFishActorBase* fish) const {
-    if (!isFirecrackerStage() || !shopSellsFirecrackers()) return 0;
+    if (!isFirecrackerStage() || ShopLayerBase::getGoodIndex(products::kFirecracker) < 0) return 0;
     return dropForDraw(fish->getFishLevel(), engine::random48() % kDrawRange);
 }
 

@@ -176,8 +176,8 @@ public:
     void setSpecialCannonTeaching(int step);
     int getToxicFogShootNum() const { return toxicFogShootNum_; }
     void setToxicFogShootNum(int count);
-    CountTable& getPurchasedItemDict() { return purchasedItemDict_; }
-    void setPurchasedItemDict(CountTable items) { purchasedItemDict_ = std::move(items); }
+    ItemTable& getPurchasedItemDict() { return purchasedItemDict_; }
+    void setPurchasedItemDict(ItemTable items) { purchasedItemDict_ = std::move(items); }
 
     // ---- Level, title and stages
 
@@ -342,7 +342,7 @@ private:
     int firstEquipStrengthen_ = 0;
     _ESpecialCannonTeaching specialCannonTeaching_ = kTeachingNone;
     int toxicFogShootNum_ = 0;
-    CountTable purchasedItemDict_;
+    ItemTable purchasedItemDict_;
 
     int playerLevel_ = 0;
     int totalGain_ = 0;

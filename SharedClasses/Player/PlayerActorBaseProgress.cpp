@@ -120,7 +120,7 @@ std::string PlayerActorBase::title() {
     // Only the highest of several new titles is announced.
     grantAchievement(kFirstTitle + titleCount_);
     for (int lower = 0; lower < titleCount_; ++lower) {
-        if (!hasAchievement(kFirstTitle + lower)) replaceObjectAtIndex(localAchievementArray_, kFirstTitle + lower, 1);
+        replaceObjectAtIndex(localAchievementArray_, kFirstTitle + lower, 1);
     }
     return TitleTable[titleCount_].picture;
 }

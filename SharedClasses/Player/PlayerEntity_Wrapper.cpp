@@ -37,18 +37,18 @@ std::vector<std::string> segments(std::string_view text) {
     return parts;
 }
 
-std::string toSegments(const CountTable& table) {
+std::string toSegments(const ItemTable& pairs) {
     std::string text;
-    for (const auto& [key, count] : table) {
-        text += key + '=' + std::to_string(count) + ';';
+    for (const auto& [key, value] : pairs) {
+        text += engine::format("%s=%s;", key.c_str(), value.c_str());
     }
     return text;
 }
 
-void addSegments(std::string_view text, CountTable& table) {
+void addSegments(std::string_view text, ItemTable& pairs) {
     for (const std::string& segment : segments(text)) {
         const std::size_t equals = segment.find('=');
-        if (equals != segment.npos) table[segment.substr(0, equals)] = engine::toInt(segment.substr(equals + 1));
+        if (equals != segment.npos) pairs[segment.substr(0, equals)] = segment.substr(equals + 1);
     }
 }
 
@@ -161,7 +161,11 @@ std::vector<std::string> PlayerEntity_Wrapper::devideStringWith_(std::string_vie
 }
 
 std::string PlayerEntity_Wrapper::getCatchInfoToString() const {
-    return toSegments(*catchInfo);
+    ItemTable pairs;
+    for (const auto& [kind, count] : *catchInfo) {
+        pairs[kind] = std::to_string(count);
+    }
+    return toSegments(pairs);
 }
 
 std::string PlayerEntity_Wrapper::getShopItemDataToString() const {
@@ -177,7 +181,11 @@ std::string PlayerEntity_Wrapper::getAchievementToString() const {
 }
 
 void PlayerEntity_Wrapper::parseTpCathInfoFromString(std::string_view text) {
-    addSegments(text, *catchInfo);
+    ItemTable pairs;
+    addSegments(text, pairs);
+    for (const auto& [kind, count] : pairs) {
+        (*catchInfo)[kind] = engine::toInt(count);
+    }
 }
 
 void PlayerEntity_Wrapper::parseToShopItemDataFromString(std::string_view text) {

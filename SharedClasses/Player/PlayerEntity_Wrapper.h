@@ -80,7 +80,7 @@ public:
     std::string name;
     /// Shared with the player model, and never null.
     std::shared_ptr<CountTable> catchInfo;
-    CountTable shopItems;
+    ItemTable shopItems;
     FlagList achievementData;
     FlagList localAchievementData;
     FlagList stageArray;

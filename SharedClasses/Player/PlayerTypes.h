@@ -10,6 +10,9 @@ using FlagList = std::vector<std::string>;
 /// Counts by name, such as the catches of each kind of fish.
 using CountTable = std::map<std::string, int>;
 
+/// What the player has bought: a text for each item.
+using ItemTable = std::map<std::string, std::string>;
+
 /// Which screen the player is in.
 enum _gameStart : int {
     kGameStartNone = 0,

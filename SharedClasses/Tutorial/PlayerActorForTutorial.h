@@ -24,3 +24,8 @@ public:
 private:
     bool isInTutorial_ = false;
 };
+
+/// The tutorial's player, as its scene and lessons call it.
+inline PlayerActorForTutorial& pupil() {
+    return *PlayerActorForTutorial::sharedActor();
+}

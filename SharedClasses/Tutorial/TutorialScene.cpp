@@ -46,10 +46,6 @@ enum RootZOrder {
 constexpr int kDropLayerTag = 216;
 constexpr int kFinishAward = 100;
 
-PlayerActorForTutorial& pupil() {
-    return *PlayerActorForTutorial::sharedActor();
-}
-
 }  // namespace
 
 TutorialScene::TutorialScene() = default;
@@ -108,6 +104,7 @@ void TutorialScene::initUI() {
     shots_.setCanSend(true);
     loadScoreLayer();
     loadUserInfoLayer();
+    initFishGroup();
     initDropLayer();
     loadCompactUserInfoLayer();
 
@@ -145,6 +142,11 @@ void TutorialScene::loadCompactUserInfoLayer() {
     compactUserInfo_ = make<CompactUserInfo>();
     compactUserInfo_->loadUI();
     hud::place(uiLayer_.get(), compactUserInfo_.get(), visibleRect().leftTop() + kOffScreen, kCompactInfoZ);
+}
+
+void TutorialScene::initFishGroup() {
+    groupInterval_ = GameSetting::sharedGameSetting()->getAddGroupInterval();
+    waveDuration_ = GameSetting::sharedGameSetting()->getChangeBgTimeInterval();
 }
 
 void TutorialScene::initDropLayer() {

@@ -82,6 +82,11 @@ public:
     int getCurStage() override { return stage_; }
     void setCurStage(int stage) override { stage_ = stage; }
     int getOddsNumber() override { return odds_; }
+    /// The last touch that aimed the cannon.
+    engine::Point getLastTouchPoint() const { return lastTouchPoint_; }
+    /// The pace of a normal sea, in seconds. The lessons send their fish without it.
+    float getGroupInterval() const { return groupInterval_; }
+    float getWaveDuration() const { return waveDuration_; }
     bool getIsPause() const { return isPaused_; }
     void setIsPause(bool paused);
     bool getCanShoot() const { return canShoot_; }
@@ -104,6 +109,7 @@ private:
     void loadScoreLayer();
     void loadUserInfoLayer();
     void loadCompactUserInfoLayer();
+    void initFishGroup();
     void initDropLayer();
     void initTutorial();
     void preloadActor();
@@ -130,6 +136,9 @@ private:
 
     ShotQueue shots_;
     std::vector<engine::Point> chestPoints_;
+    engine::Point lastTouchPoint_;
+    float groupInterval_ = 0;
+    float waveDuration_ = 0;
     int stage_ = 0;
     int odds_ = 1;
     int superWeapon_ = 0;

@@ -24,10 +24,6 @@ constexpr int kFewestCoins = 20;
 /// Touches below this are meant for the score bar.
 constexpr float kLowestAim = 40;
 
-PlayerActorForTutorial& pupil() {
-    return *PlayerActorForTutorial::sharedActor();
-}
-
 }  // namespace
 
 void TutorialScene::update(float dt) {
@@ -85,6 +81,7 @@ void TutorialScene::controlNewPosition(GXControl* control, const Point& position
     }
     playerTouchScreen();
     if (isPaused_ || !canShoot_ || position.y <= kLowestAim) return;
+    lastTouchPoint_ = position;
     shots_.request(position);
     cannon_->updateWeaponDirection(position);
 }

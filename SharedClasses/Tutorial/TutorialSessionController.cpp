@@ -31,10 +31,6 @@ constexpr int kAwardPieces = 3;
 constexpr float kChargeInterval = 0.1f;
 constexpr float kRechargeDelay = 3;
 
-PlayerActorForTutorial& pupil() {
-    return *PlayerActorForTutorial::sharedActor();
-}
-
 int superWeaponEnergy() {
     return GameSetting::sharedGameSetting()->getNormalCoinCount();
 }
@@ -84,6 +80,7 @@ void TutorialSessionController::initPlayTutorial(int fingerZOrder, int focusZOrd
         steps_.push_back(static_cast<TutorialStep>(step));
     }
     addPointer(fingerZOrder, focusZOrder);
+    addDimLayer();
     addSkipMenu(skipPoint, finishPoint);
     checkpoint_ = kStepUpgradeFish;
     pupil().setNormalGain(0);

@@ -114,6 +114,7 @@ private:
     void updateTutorial(float dt);
     void updateBullets(float dt);
     void updateNets(float dt);
+    /// Whether this net has caught the fish.
     bool tryNetOn(BaseFishActorBase* fish, FishNetActorBase* net) const;
     void moveFish(float dt);
     bool isAnyFishAlive() const;
@@ -121,6 +122,7 @@ private:
 
     // What is shown over the sea (TutorialSessionControllerHints.cpp).
     void addPointer(int fingerZOrder, int focusZOrder);
+    void addDimLayer();
     void addSkipMenu(engine::Point skipPoint, engine::Point finishPoint);
     void changeSkipButton();
     void showStrip(const char* textKey);
@@ -145,6 +147,7 @@ private:
     engine::Ref<engine::Sprite> finger_;
     engine::Ref<engine::Sprite> focus_;
     engine::Ref<TutorialHintBackLayerBase> hintBack_;
+    engine::Ref<engine::Layer> dimLayer_;
     engine::Ref<engine::Menu> skipMenu_;
     engine::Ref<engine::Node> fishCard_;
 };

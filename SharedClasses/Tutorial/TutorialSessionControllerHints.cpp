@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-enum ZOrder { kHintZOrder = 103, kSkipMenuZOrder = 116, kFishCardZOrder = 204 };
+enum ZOrder { kDimZOrder = 1, kHintZOrder = 103, kSkipMenuZOrder = 116, kFishCardZOrder = 204 };
 enum Tag { kSkipMenuTag = 117, kSkipItemTag = 118, kFinishItemTag = 119 };
 
 constexpr PerResolution<Point> kFingerFromFocus{{{-13, -16}, {-39, -34}, {-26, -32}, {-13, -16}, {-39, -34}}};
@@ -60,6 +60,12 @@ void TutorialSessionController::stopTutorialHint() {
         sprite->stopAllActions();
         sprite->setVisible(false);
     }
+}
+
+void TutorialSessionController::addDimLayer() {
+    dimLayer_ = LayerColor::create();
+    dimLayer_->setVisible(false);
+    scene().getScene()->addChild(dimLayer_, kDimZOrder);
 }
 
 void TutorialSessionController::addSkipMenu(Point skipPoint, Point finishPoint) {

@@ -117,6 +117,49 @@ TEST_F(Http, ADownloadReplacesItsFileOnlyWhenItSucceeds) {
     }
 }
 
+TEST_F(Http, AResumedDownloadAsksForTheRestAndReportsProgressOfTheWholeFile) {
+    const std::string path = engine::files::writablePath() + "pack.zip";
+    const std::string kept(60'000, 'a');
+    const std::string rest(40'000, 'b');
+    engine::files::write(path + ".temp", kept);
+    // The server's first part differs from the kept one, which shows whether it was sent again.
+    server.serve("/pack.zip", {std::string(kept.size(), 'x') + rest, 206});
+
+    std::vector<float> percents;
+    std::promise<std::string> result;
+    http_RegisterCallback({.error = [&](auto&, auto&, int code) { result.set_value(std::to_string(code)); },
+                           .success = [&](auto&, auto&, auto& file, bool) { result.set_value(file); },
+                           .progress = [&](auto&, auto&, float percent) { percents.push_back(percent); }});
+    http_setFileSavePath(engine::files::writablePath().c_str());
+    http_setAllowResumeForFileDownloads(true);
+    ASSERT_TRUE(http_downloadRequest(url("/pack.zip"), "pack"));
+    EXPECT_EQ(result.get_future().get(), path);
+    http_killThread();
+
+    EXPECT_TRUE(engine::files::read(path) == kept + rest);
+    ASSERT_FALSE(percents.empty());
+    EXPECT_GE(percents.front(), 60);
+    EXPECT_EQ(percents.back(), 100);
+}
+
+TEST_F(Http, BothClientsPostRawBytes) {
+    server.serve("/raw", {"ok"});
+    // Larger than the form buffer, and with zero bytes in it.
+    const std::string bytes = std::string(5000, '\0') + "end";
+    http().addPostData("replaced", "field");
+    http().addPostData(bytes.data(), bytes.size());
+    http().addPostRequest(url("/raw"), "", "raw", "post", &recorder);
+    EXPECT_THAT(recorder.resultsOf("raw"), ElementsAre("post ok"));
+    EXPECT_TRUE(server.getRequests().back().body == bytes);
+
+    FennickSDK::CHttpRequest request;
+    ASSERT_TRUE(request.performPost(url("/raw"), "short"));
+    ASSERT_TRUE(request.performGet(url("/raw")));
+    EXPECT_TRUE(request.performPost(url("/raw"), bytes.data(), bytes.size()));
+    EXPECT_EQ(server.getRequests().back().method, "POST");
+    EXPECT_TRUE(server.getRequests().back().body == bytes);
+}
+
 TEST_F(Http, TheLastExpectedDownloadIsVerified) {
     http_setFileSavePath(engine::files::writablePath().c_str());
     server.serve(".zip", {"zip"});

@@ -5,6 +5,7 @@
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/Player/GamePatchController.h"
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
+#include "app/ModuleCustomConfig.h"
 #include "bridge/Store.h"
 #include "engine/core/Clock.h"
 #include "libs/Orchelle/GXScene.h"
@@ -197,6 +198,30 @@ TEST_F(Player, AchievementsAreEarnedOnlyDuringAGame) {
     player().submitLocalAchievement();
     EXPECT_EQ(earned().size(), 48u);
     player().setScene(nullptr);
+}
+
+TEST_F(Player, ScoresAndAchievementsGoToThePlatformOnlyWhereItHasAService) {
+    player().getLocalAchievementArray()[4] = "1";
+    player().catchFish("RayActor");
+    ModuleCustomConfig::disableGameCenter = true;
+    player().reportGameCenterScore();
+    ModuleCustomConfig::disableGameCenter = false;
+    player().reportGameCenterScore();
+
+    std::vector<std::string> reports;
+    for (const Json::Value& call : calls()) {
+        const Json::Value& args = call["args"];
+        if (call["name"] == "reportScore") reports.push_back(args[1].asString() + "=" + args[0].asString());
+        if (call["name"] == "submitAchievement") reports.push_back(args[0].asString());
+    }
+    EXPECT_THAT(reports, ElementsAre("com.tidalune.Highscore_01=200", "com.tidalune.Highscore_02=1",
+                                     "com.tidalune.Highscore_03=0", "com.tidalune.Achievement_05"));
+}
+
+TEST_F(Player, ShopItemsKeepTheirTextsInTheDatabaseForm) {
+    PlayerEntity_Wrapper record;
+    record.parseToShopItemDataFromString("boat=red=2;broken;sail=007;cut=1");
+    EXPECT_EQ(record.getShopItemDataToString(), "boat=red=2;sail=007;");
 }
 
 TEST_F(Player, ATiedFightGoesToTheBetterFish) {

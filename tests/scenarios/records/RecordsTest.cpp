@@ -4,6 +4,7 @@
 #include "Classes/Player/PlayerActor.h"
 #include "SharedClasses/Data/MarevoDBManager.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
+#include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/GamePatchController.h"
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
@@ -109,18 +110,42 @@ TEST_F(Records, AServerConfigurationIsDownloadedOnceAndAppliedFromThenOn) {
     run("network on; menu; sync; wait 1");
     EXPECT_EQ(GameSetting::sharedGameSetting()->getFreeCoinsAdType(), 5);
     EXPECT_EQ(std::ranges::count(server.getRequests(), "/file", &LoopbackServer::Request::target), 1);
+
+    run("stage 1; wait 1; calls; press 2; wait 0.5");
+    EXPECT_EQ(callsOf("MoreGame_show").size(), 1u);
 }
 
-TEST_F(Records, TheBigGiftIsSavedAtOnce) {
-    run("stage 1");
-    const int fog = player().getToxicFogNumber();
-    player().addPromotionsSpree();
-    const PlayerEntity_Wrapper saved = PlayerEntity_Wrapper::loadFromFile();
-    EXPECT_EQ(saved.playerMoney, 700);
-    EXPECT_EQ(saved.stageArray.at(1), "1");
-    EXPECT_EQ(run("get LaserNum"), 1);
-    EXPECT_EQ(run("get ToxicFogNum"), fog + 3);
-    EXPECT_EQ(run("get StrengThenNum"), 5);
+TEST_F(Records, TheBigGiftOutlivesAKillRightAfterItsPurchase) {
+    const DriverRun bought(profile.getPath(),
+                           "stage 1; wait 8; get ToxicFogNum; key 99; wait 2; press 3; wait 1; tap 430 310; wait 1; "
+                           "answer 1; wait 0.1; kill");
+    options.dataFolder = profile.getPath();
+    run("menu");
+    EXPECT_EQ(player().getCoins(), 700);
+    EXPECT_TRUE(player().isSceneOpened(1));
+    EXPECT_EQ(player().getLaserNum(), 1);
+    EXPECT_EQ(player().getToxicFogNumber(), bought.prints.at(0).asInt() + 3);
+    EXPECT_EQ(player().getStrengThenNumber(), 5);
+}
+
+TEST_F(Records, CoinsWonSinceTheLastAutosaveFollowIntoTheNextGame) {
+    run("stage 1; wait 1");
+    GameSceneBase::current()->addPlayerMoney(40);
+    ASSERT_EQ(PlayerEntity_Wrapper::loadFromFile().playerMoney, 200);
+    run("key 4; wait 1; press 2; wait 1; menu; stage 1; wait 1");
+    EXPECT_EQ(state("coins"), 240);
+}
+
+TEST_F(Records, TheMusicVolumeOutlastsTheStartUpPatches) {
+    const DriverRun first(profile.getPath(),
+                          "stage 1; wait 1; key 4; wait 1; press 4; wait 2; tap 704 246; wait 0.2; get MusicVolume");
+    const float volume = first.prints.at(0).asFloat();
+    ASSERT_NEAR(volume, 0.3, 0.05);
+    const DriverRun second(profile.getPath(), "menu");
+
+    options.dataFolder = profile.getPath();
+    EXPECT_FLOAT_EQ(run("stage 1; get MusicVolume").asFloat(), volume);
+    EXPECT_FLOAT_EQ(engine::Audio::shared().getBackgroundMusicVolume(), volume);
 }
 
 TEST_F(Records, TheUpdateNoticeShowsOnce) {
@@ -133,7 +158,12 @@ TEST_F(Records, TheUpdateNoticeShowsOnce) {
     EXPECT_EQ(menu->getScene()->getChildrenCount(), children + 1);
 }
 
-TEST_F(Records, TheMenusKnowTheGemsBeforeTheFirstGame) {
-    run("set GemNum 15; menu");
-    EXPECT_EQ(state("gems"), 15);
+TEST_F(Records, StoredGemsUnlockAStageBeforeTheFirstGame) {
+    run("set GemNum 15; menu; wait 1; press 2; wait 2");
+    StageSelectLayerBase* stages = StageSelectLayerBase::GetSingle();
+    stages->SetDefaultPage(3);
+    stages->buyLayer();
+    stages->useGem();
+    EXPECT_EQ(run("wait 0.1; answer 1; wait 0.1; get GemAllNum"), 0);
+    EXPECT_TRUE(player().isSceneOpened(2));
 }

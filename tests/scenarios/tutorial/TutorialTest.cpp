@@ -187,6 +187,22 @@ TEST_F(Tutorial, ALessonThatNeedsACannonPutsTheRayAway) {
     EXPECT_EQ(cannonLevel(), 7);
 }
 
+TEST_F(Tutorial, ChestsWaitForTheBannerAndLeavingEarlyCountsAsNotPlayed) {
+    open();
+    answer(true);
+    scene()->AddChestPointToVector(visibleRect().center() + Point(200, 0));
+    scene()->coinsAnimation({});
+    wait(1);
+    EXPECT_TRUE(scene()->getActors(kGroupChest).empty());
+    wait(1.5);
+    EXPECT_EQ(scene()->getActors(kGroupChest).size(), 1u);
+
+    scene()->backToMenu();
+    EXPECT_FALSE(run("menu; get TutorialPlayed").asBool());
+    run("stage 1; bot 8");
+    EXPECT_GT(state("shots"), 0);
+}
+
 TEST_F(Tutorial, SurvivesTouchesAnywhere) {
     open();
     answer(true);
