@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/Fetcher.h"
 #include "host/Language.h"
@@ -82,7 +82,7 @@ private:
     JavaVm vm_;
     Dialogs dialogs_;
     Fetcher fetcher_;
-    std::deque<std::function<void()>> replies_;
+    std::vector<std::function<void()>> replies_;
     std::string helpText_;
     float uncommittedSeconds_ = 0;
     bool hasCommitFailed_ = false;
