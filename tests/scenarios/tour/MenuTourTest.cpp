@@ -7,6 +7,7 @@
 #include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
+#include "SharedClasses/Shop/PayPages.h"
 #include "SharedClasses/Shop/PaySelectLayer.h"
 #include "SharedClasses/Shop/PublicizePanelLayer.h"
 #include "SharedClasses/Shop/ShowBuyItemLayer.h"
@@ -91,7 +92,8 @@ TEST_P(MenuTour, PaymentChoice) {
     store->buyItemAndroid(*store->getCoinGoodInfoByIndex(store->getGoodIndex("PRODUCT_COIN_100")));
     visit("pay-by-message", "wait 1");
     ASSERT_NE(find<PaySelectLayer>(), nullptr);
-    find<PaySelectLayer>()->showLayerWithState(kSelectStateOther);
+    find<PaySMSLayer>()->setVisible(false);
+    find<PayOtherLayer>()->setVisible(true);
     visit("pay-otherwise", "wait 1");
 }
 

@@ -146,14 +146,14 @@ TEST_P(PlayTour, PanelsWithoutAWayIn) {
     visit("under-an-advert", "wait 1.5");
     scene().advertisingEnd();
 
-    DRLayer* board = DailyRewardController::sharedController()->getDRLayer();
-    ASSERT_NE(board, nullptr);
+    const Ref<DRLayer> board = DailyRewardController::sharedController()->getDRLayer();
+    ASSERT_TRUE(board);
     root()->addChild(board, kOnTop, kRootTagDailyReward);
     scene().setIsPause(true);
     visit("daily-reward", "wait 1");
-    tap(board->getChests()[1]);
+    tap(board->getChests()[1]->convertToWorldSpace({}));
     visit("daily-reward-opened", "wait 1.4");
-    wait(10);
+    ASSERT_TRUE(waitUntil([&] { return !board->getParent(); }, 10));
 
     auto* developerPanel = autoreleased(new CDebugBox);
     developerPanel->showDebugBox();
