@@ -76,7 +76,7 @@ void AboutLayerBase::addCredits() {
     float length = 0;
     for (const char* name : kCreditPictures) {
         const Sprite* picture =
-            menus::placeAnchored(list_, menus::fileSprite(name), kAnchorTop, {screen.width / 2, -length});
+            menus::placeAnchored(list_, menus::fileSprite(name), kAnchorTop, {visibleRect().midX(), -length});
         if (picture) length += picture->getContentSize().height;
     }
     upperBound_ = lowerBound_ + length;

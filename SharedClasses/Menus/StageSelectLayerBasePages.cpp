@@ -161,7 +161,7 @@ void StageSelectLayerBase::unLockStageOK(int stage) {
 void StageSelectLayerBase::sceneIntroduce() {
     if (descriptionTip_) return;
     const Size screen = visibleRect().size;
-    Node* tip = menus::place(this, Layer::create(), {screen.width / 2, screen.height * kTipHeightShare.get()}, 50);
+    Node* tip = menus::place(this, Layer::create(), {visibleRect().midX(), screen.height * kTipHeightShare.get()}, 50);
     descriptionTip_ = tip;
     const Size box = menus::place(tip, menus::tipBox(12, 7), {0, 0}, 1)->getContentSize();
 
