@@ -28,13 +28,14 @@ void WeaponManagerFight::performCannonSwitch(int level) {
 
 void WeaponManagerFight::changeToSpecialWeapon(int level) {
     constexpr int kRayZ = 13;
-    constexpr float kRainbowDistance = 57;
+    // From the left seat's weapon to the middle of the arch over its gauge; the right seat is its mirror image.
+    constexpr Point kRainbowOffset{40, -25};
     if (isChangeToSpecial_ || isChangingBack_ || isSwitching_ || !isSuperWeaponLevel(level)) return;
 
     auto* ray = makeWeapon<WeaponSpecialRayFight>(getDefaultWeaponPosition(), kSuperWeaponEnergy, kSuperWeaponEnergy);
     ray->setActorType(seat_);
     const bool isRight = seat_ == kSeatRight;
-    ray->addRainbow({isRight ? kRainbowDistance : -kRainbowDistance, 0}, isRight);
+    ray->addRainbow(isRight ? -kRainbowOffset : kRainbowOffset, isRight);
     beginSuperWeaponSwitch(ray, kRayZ);
 }
 

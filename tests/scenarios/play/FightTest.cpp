@@ -47,7 +47,11 @@ TEST_F(FightTest, EachSeatGetsItsRayEvenInTheMiddleOfAChangeOfLevel) {
     fight().getCannonActorTL()->performCannonSwitch(3);
     left().setNormalGain(600);
     right().setNormalGain(600);
-    run("wait 3; tap 500 300; tap 800 300; wait 0.1");
+    wait(3);
+    for (int rainbowTag : {456, 457}) {
+        EXPECT_TRUE(visibleRect().contains(fight().getMiddleLayer()->getChildByTag(rainbowTag)->getPosition()));
+    }
+    run("tap 500 300; tap 800 300; wait 0.1");
     EXPECT_EQ(played("bgm_laser.ogg"), 2);
 
     wait(6.5);

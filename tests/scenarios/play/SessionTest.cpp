@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/Data/GameSetting.h"
 #include "Classes/Weapons/FishNetActor.h"
 #include "SharedClasses/Fish/BaseFishActorBase.h"
 #include "SharedClasses/Menus/StageSelectLayerBase.h"
@@ -8,6 +9,7 @@
 #include "SharedClasses/Weapons/CreateGameObject.h"
 #include "SharedClasses/Weapons/FishNetCollideHandler.h"
 #include "SharedClasses/Weapons/TLCaptureDataManager.h"
+#include "app/ModuleCustomConfig.h"
 #include "bridge/KestovaController.h"
 #include "tests/scenarios/play/PlayFixture.h"
 
@@ -102,12 +104,18 @@ TEST_F(PlaySessionTest, TheBossComesBeforeATrackAndSendsTheRayAway) {
     EXPECT_EQ(scene().getCurTrackIndex(), 55001);
 }
 
-TEST_F(PlaySessionTest, TheMusicButtonGoesRoundTheSixTunes) {
+TEST_F(PlaySessionTest, TheMusicButtonGoesRoundTheSixTunesOrOpensTheOperatorsPlayer) {
     start(4);
     for (const char* tune : {"music_5.ogg", "music_6.ogg", "music_1.ogg"}) {
         run("press 6; wait 0.1");
         EXPECT_EQ(Audio::shared().getBackgroundMusicFile(), tune);
     }
+    EXPECT_TRUE(callsOf("showMusicPlayer").empty());
+
+    GameSetting::sharedGameSetting()->setEnableQuenza(true);
+    ModuleCustomConfig::disableCMGCMusic = false;
+    scene().changeMusic();
+    EXPECT_EQ(callsOf("showMusicPlayer").size(), 1u);
 }
 
 TEST_F(PlaySessionTest, ANetJudgesItsFishOnceAndWeakensWithEach) {
