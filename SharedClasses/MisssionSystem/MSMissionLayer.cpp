@@ -348,8 +348,8 @@ void MSMissionLayer::promptAcceptSpecialMissionBox(const std::string& textKey, i
     removeTipMissionBonus();
     tipBox_ = mission::cornerBox(10, 3);
     addText(tipBox_, hud::text(textKey), 22, kWhite, {160, 48}, {290, 80});
-    // Under the top menu, where the notice button is.
-    tipBox_->setPosition(visibleRect().rightTop() - mission::scaled({180, 150}));
+    // Beside the notice button that it speaks of.
+    tipBox_->setPosition(visibleRect().rightTop() - mission::scaled({250, 124}));
     addChild(tipBox_, kBoxZOrder);
     tipBox_->setScale(0.1f);
     tipBox_->runAction(act::sequence(mission::popIn(), act::delay(kind == kShortTip ? 5 : 7),
