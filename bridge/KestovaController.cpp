@@ -196,7 +196,8 @@ void KestovaController::buttonBack() {
         case kStatusPauseMenu: giveUp(); break;
         case kStatusShop:
             // The shop hands the focus back itself, if it really closes.
-            if (const Ref<ShopLayerBase> shop = playScene() ? playScene()->getShopDelegate() : nullptr) shop->clickBack();
+            if (const Ref<ShopLayerBase> shop = playScene() ? playScene()->getShopDelegate() : nullptr)
+                shop->clickBack();
             break;
     }
 }
@@ -327,6 +328,7 @@ void KestovaController::pauseSelect(int item) {
     using Pause = PauseMenuLayerBase;
     const std::array items{Pause::m_backButton, Pause::mainMenu, Pause::stageSelect, Pause::shop};
     if (!pauseMenuLayer_ || item < 0 || item >= std::ssize(items) || !items[item]) return;
+    focusIndex_ = item;
     stopAllPauseLayerAction();
     items[item]->runAction(act::repeatForever(flash()));
 
@@ -338,6 +340,7 @@ void KestovaController::pauseSelect(int item) {
 void KestovaController::startMenuSelect(int item) {
     const std::array words{StartMenuLayerBase::startGameWord, StartMenuLayerBase::stageSelectWord};
     if (!startMenu() || item < 0 || item >= std::ssize(words) || !words[item]) return;
+    focusIndex_ = item;
     std::ranges::for_each(words, stopBlinking);
     Node& word = *words[item];
     word.runAction(act::repeatForever(flash()));
@@ -348,7 +351,8 @@ void KestovaController::startMenuSelect(int item) {
 void KestovaController::changeShopPointPostion() {
     log("---shopX:%d shopY:%d---", shopX_, shopY_);
     const goodInfo& good = getShopGood(shopX_, shopY_);
-    if (Node* cursor = childOf(playRoot(), kCursorTag)) glide(cursor, pointingAt(*cursor, {good.layoutX, good.layoutY}));
+    if (Node* cursor = childOf(playRoot(), kCursorTag))
+        glide(cursor, pointingAt(*cursor, {good.layoutX, good.layoutY}));
 }
 
 namespace wrapper {

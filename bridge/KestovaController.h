@@ -97,6 +97,8 @@ public:
     void selectShopCell(int row, int column);
 
     // Highlighting by item instead of by hand, for remotes without a pointer.
+    int getFocusIndex() const { return focusIndex_; }
+    void setFocusIndex(int item) { focusIndex_ = item; }
     void pauseSelect(int item);
     void startMenuSelect(int item);
     void changeShopPointPostion();
@@ -143,6 +145,7 @@ private:
     std::array<bool, 4> stageOpen_{};
     std::array<bool, 3> stagePromptShown_{};
     std::vector<goodInfo> shopGoods_;
+    int focusIndex_ = 0;
     int shopX_ = 0;
     int shopY_ = 0;
     bool hasShopBonus_ = false;

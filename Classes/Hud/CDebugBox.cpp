@@ -44,14 +44,14 @@ std::function<void()> inPlay(void (GameSceneBase::*operation)()) {
     };
 }
 
-void askForTrack() {
+void startTrack(const std::string& entered) {
     constexpr int kBinaryTrack = 55001;
-    wrapper::InputDialog::sharedDialog()->show(text("PleaseInputTrackIdx"), "(55001, 55101)",
-                                               [](const std::string& entered) {
-                                                   const int track = toInt(entered);
-                                                   if (GameSceneBase* scene = hud::soloScene())
-                                                       scene->startFishTrack(track, track == kBinaryTrack);
-                                               });
+    const int track = toInt(entered);
+    if (GameSceneBase* scene = hud::soloScene()) scene->startFishTrack(track, track == kBinaryTrack);
+}
+
+void askForTrack() {
+    wrapper::InputDialog::sharedDialog()->show(text("PleaseInputTrackIdx"), "(55001, 55101)", startTrack);
 }
 
 void switchPaths() {
@@ -74,7 +74,7 @@ CDebugBox::CDebugBox() {
     toggle_ = addItem(text("OpenTestBox"), [this] { switchDebugBox(toggle_); });
     toggle_->setColor({75, 150, 250});
     toggle_->setPosition({screen.width * 0.5f, screen.height * 0.85f});
-    menus::addMenu(this, std::exchange(items_, {}));
+    menus::addMenu(this, {toggle_});
 }
 
 MenuItemLabel* CDebugBox::addItem(const std::string& caption, std::function<void()> handler) {
@@ -85,7 +85,7 @@ MenuItemLabel* CDebugBox::addItem(const std::string& caption, std::function<void
 
     nextItem_.y -= item->getContentSize().height + (CCFileUtils_wrapper::isPad() ? 5 : 2);
     item->setPosition(nextItem_);
-    items_.push_back(item);
+    if (itemArray_) itemArray_->items.push_back(item);
     return item;
 }
 
@@ -103,15 +103,19 @@ void CDebugBox::showDebugBox() {
     toggle_->setString(text("CloseTestBox"));
     page_ = hud::place(this, Layer::create(), {});
     addAnnouncement();
+    itemArray_ = makeRef<ItemArray>();
     addFunctions();
-    menu_ = menus::addMenu(page_, std::exchange(items_, {}));
+    if (menu_) engine::log("_menu retainCount is %d", menu_->getReferenceCount());
+    menu_ = menus::addMenu(page_, std::exchange(itemArray_->items, {}));
 }
 
 void CDebugBox::removeDebugBox() {
     toggle_->setString(text("OpenTestBox"));
+    if (!isOpen()) return;
     removeChild(std::exchange(page_, nullptr));
-    menu_ = nullptr;
     fishMenu_ = nullptr;
+    engine::log("the retainCount of m_itemArray is %d", itemArray_->getReferenceCount());
+    itemArray_ = nullptr;
 }
 
 void CDebugBox::sceneInformation() {
@@ -184,7 +188,7 @@ void CDebugBox::addFishMenu() {
         SpecialFishManage::shareManage()->createGoldenTrout(1);
         SpecialFishManage::shareManage()->createJadePerch();
     });
-    fishMenu_ = menus::addMenu(page_, std::exchange(items_, {}));
+    fishMenu_ = menus::addMenu(page_, std::exchange(itemArray_->items, {}));
 }
 
 void CDebugBox::back() {

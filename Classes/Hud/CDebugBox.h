@@ -23,6 +23,11 @@ public:
     static void changeMissionId(const std::string& id);
 
 private:
+    /// The items made since the last menu was.
+    struct ItemArray : engine::Object {
+        std::vector<engine::MenuItem*> items;
+    };
+
     /// Makes an item under the one before.
     engine::MenuItemLabel* addItem(const std::string& text, std::function<void()> handler);
     void startColumn(float x);
@@ -39,7 +44,7 @@ private:
     engine::Layer* page_ = nullptr;
     engine::Ref<engine::Menu> menu_;
     engine::Menu* fishMenu_ = nullptr;
-    /// The items made since the last menu was.
-    std::vector<engine::MenuItem*> items_;
+    /// Null while the panel is closed.
+    engine::Ref<ItemArray> itemArray_;
     engine::Point nextItem_;
 };

@@ -22,9 +22,8 @@ namespace {
 enum ZOrder { kButtonZ = 1, kCountZ, kGlowZ };
 constexpr int kSwitchMenuTag = 1;
 
-MenuItem* makeButton(const std::string& stem, Point position, Callback press) {
-    MenuItem* button =
-        MenuItemSprite::create(hud::picture(stem + "_1.png"), hud::picture(stem + "_2.png"), std::move(press));
+MenuItem* makeButton(const ButtonPictures& pictures, Point position, Callback press) {
+    MenuItem* button = pictures.makeButton(std::move(press));
     button->setPosition(position);
     return button;
 }
@@ -47,15 +46,16 @@ bool CPlayerBackpack::init() {
 
 void CPlayerBackpack::initGemButton() {
     gemLabel_ = hud::place(this, hud::countLabel(0), ScoreBarLayer::m_GemNumPoint->getPosition(), kCountZ);
-    gemItem_ = makeButton("button_prop_zidan_01", ScoreBarLayer::m_DiamondPoing->getPosition(),
-                          callback(this, &CPlayerBackpack::triggerTip));
+    gemItem_ = makeButton({"button_prop_zidan_01_1.png", "button_prop_zidan_01_2.png"},
+                          ScoreBarLayer::m_DiamondPoing->getPosition(), callback(this, &CPlayerBackpack::triggerTip));
     SetGemNum(PlayerActorBase::sharedActor()->getGemNumber());
 }
 
 void CPlayerBackpack::initLaserButton() {
     const Point place = ScoreBarLayer::m_PropPoing->getPosition();
     laserLabel_ = hud::place(this, hud::countLabel(0), ScoreBarLayer::m_LaserNumPoing->getPosition(), kCountZ);
-    laserItem_ = makeButton("button_prop_001", place, callback(this, &CPlayerBackpack::triggerLaser));
+    laserItem_ = makeButton({"button_prop_001_1.png", "button_prop_001_2.png"}, place,
+                            callback(this, &CPlayerBackpack::triggerLaser));
     laserBuySprite_ = hud::place(this, hud::picture("button_prop_wenhao_06_1.png"), place, kCountZ);
     SetLaserNum(wrapper::getIntegerForKey(kKeyLaserCharges));
 }
@@ -95,7 +95,7 @@ void CPlayerBackpack::changeSwitchButton() {
     switchCountLabel_->setString(std::to_string(shellsOwned(shell)));
 
     removeChild(switchMenu_);
-    MenuItem* button = makeButton(shellButtonStem(shell), ScoreBarLayer::m_maskSp->getPosition(),
+    MenuItem* button = makeButton(shellButtonPictures(shell), ScoreBarLayer::m_maskSp->getPosition(),
                                   callback(scene->getSceneUIMgr()->getscoreBar(), &ScoreBarLayer::buttonItem));
     switchMenu_ = hud::place(this, Menu::create({button}), {}, kButtonZ, kSwitchMenuTag);
     switchMenu_->setContentSize(button->getContentSize());

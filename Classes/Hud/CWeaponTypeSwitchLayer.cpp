@@ -55,25 +55,26 @@ int shellsOwned(ShellType shell) {
     }
 }
 
-std::string shellButtonStem(ShellType shell) {
-    switch (shell) {
-        case kShellToxicFog: return "button_prop_zidan_06";
-        case kShellStrengthen: return "button_prop_zidan_03";
-        case kShellFirecracker: return "button_prop_zidan_07";
-        default: return "button_prop_zidan_02";
-    }
+ButtonPictures shellButtonPictures(ShellType shell) {
+    const int number = shell == kShellToxicFog ? 6 : shell == kShellStrengthen ? 3 : shell == kShellFirecracker ? 7 : 2;
+    return {format("button_prop_zidan_0%d_1.png", number), format("button_prop_zidan_0%d_2.png", number)};
+}
+
+MenuItem* ButtonPictures::makeButton(Callback press) const {
+    return MenuItemSprite::create(hud::picture(normal), hud::picture(pressed), std::move(press));
 }
 
 bool CWeaponTypeSwitchLayer::init() {
     if (!Layer::init() || !hud::soloScene()) return false;
 
     using Popup = CWeaponTypeSwitchLayer;
+    const ButtonPictures freeShots{"button_prop_zidan_05_1.png", "button_prop_zidan_05_2.png"};
     const bool hasFreeShots = freeCannons().getRemainFreeCannonCount() > 0;
-    addWeaponType(kShellOrdinary, hasFreeShots ? "button_prop_zidan_05" : shellButtonStem(kShellOrdinary),
+    addWeaponType(kShellOrdinary, hasFreeShots ? freeShots : shellButtonPictures(kShellOrdinary),
                   &Popup::switchOrdinary);
-    addWeaponType(kShellStrengthen, shellButtonStem(kShellStrengthen), &Popup::switchStrengthen);
-    addWeaponType(kShellToxicFog, shellButtonStem(kShellToxicFog), &Popup::switchToxicFog);
-    addWeaponType(kShellFirecracker, shellButtonStem(kShellFirecracker), &Popup::switchFirecracker);
+    addWeaponType(kShellStrengthen, shellButtonPictures(kShellStrengthen), &Popup::switchStrengthen);
+    addWeaponType(kShellToxicFog, shellButtonPictures(kShellToxicFog), &Popup::switchToxicFog);
+    addWeaponType(kShellFirecracker, shellButtonPictures(kShellFirecracker), &Popup::switchFirecracker);
 
     const float width = addBackground()->getContentSize().width;
     hud::place(this, Menu::create({items_.rbegin(), items_.rend()}), {(width - rightEdge_) / 2, 0}, kMenuZ);
@@ -82,12 +83,11 @@ bool CWeaponTypeSwitchLayer::init() {
     return true;
 }
 
-void CWeaponTypeSwitchLayer::addWeaponType(ShellType shell, const std::string& stem,
+void CWeaponTypeSwitchLayer::addWeaponType(ShellType shell, const ButtonPictures& pictures,
                                            void (CWeaponTypeSwitchLayer::*choose)(Node*)) {
     static constexpr PerResolution<float> kGapDivisor{6, 4, 12, 6, 4};
 
-    MenuItem* item =
-        MenuItemSprite::create(hud::picture(stem + "_1.png"), hud::picture(stem + "_2.png"), callback(this, choose));
+    MenuItem* item = pictures.makeButton(callback(this, choose));
     const float width = item->getContentSize().width;
     const auto index = static_cast<float>(items_.size());
     item->setPosition({width * (index + 1) + index * width / kGapDivisor.get(), 0});
@@ -167,6 +167,7 @@ void CWeaponTypeSwitchLayer::switchSpecial(ShellType shell, const char* eventKey
 void CWeaponTypeSwitchLayer::load(ShellType shell) {
     CCannonType::sharedType()->setType(shell);
     CPlayerBackpack::current()->changeSwitchButton();
+    settingSeleteEffects();
     quit();
 }
 

@@ -10,8 +10,15 @@
 bool isSpecialShell(ShellType shell);
 /// How many of a special shell the player has; 0 for any other.
 int shellsOwned(ShellType shell);
-/// The name of a shell's button pictures, without "_1.png" or "_2.png".
-std::string shellButtonStem(ShellType shell);
+
+/// The two looks of an item button, each a frame or a file.
+struct ButtonPictures {
+    std::string normal;
+    std::string pressed;
+
+    engine::MenuItem* makeButton(engine::Callback press) const;
+};
+ButtonPictures shellButtonPictures(ShellType shell);
 
 /// The row of the four kinds of shell that opens over the shell button. It lives until one is chosen or the score bar
 /// closes it.
@@ -32,7 +39,7 @@ public:
     void startAction();
 
 private:
-    void addWeaponType(ShellType shell, const std::string& stem, void (CWeaponTypeSwitchLayer::*choose)(Node*));
+    void addWeaponType(ShellType shell, const ButtonPictures& pictures, void (CWeaponTypeSwitchLayer::*choose)(Node*));
     engine::Node* addBackground();
     void settingSeleteEffects();
     void pointAtToxicFog();

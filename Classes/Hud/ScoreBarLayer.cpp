@@ -120,7 +120,7 @@ bool ScoreBarLayer::init() {
         initHints();
         initMusicPanel();
         initCountdown();
-        hud::place(this, hud::particles("lizi_shop.plist"), m_liZiPoint0->getPosition(), kCounterZ);
+        hud::place(this, hud::particles("lizi_shop.plist"), m_liZiPoint0->getPosition());
         superWeaponChanged();
         initLightBlood();
         initMoreGames();

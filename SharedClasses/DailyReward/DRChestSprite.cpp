@@ -26,6 +26,21 @@ enum ZOrder { kBackgroundZ = 1, kButtonZ, kIconZ, kAmountZ, kPanelZ = 20, kFligh
 /// The lists of a chest table.
 enum List { kFirstChestList = 1, kLaterChestList, kBestChestList };
 
+/// The pictures of one kind of chest.
+struct ChestLook {
+    const char* button;
+    const char* closed;
+    const char* open;
+};
+
+ChestLook chestLookOf(const DRLayer& board) {
+    switch (board.getModel().getchestType()) {
+        case DRRewardModel::kGold: return {"jiangli_jinbox_01.png", "jiangli_jinbox.png", "jiangli_jinbox_02.png"};
+        case DRRewardModel::kSilver: return {"jiangli_yinbox_01.png", "jiangli_yinbox.png", "jiangli_yinbox_02.png"};
+        default: return {"jiangli_tongbox_01.png", "jiangli_tongbox.png", "jiangli_tongbox_02.png"};
+    }
+}
+
 const char* coinsPicture(int amount) {
     if (amount == 10) return "jiangli_jiangpin_04.png";
     if (amount == 15 || amount == 20) return "jiangli_jiangpin_03.png";
@@ -71,18 +86,10 @@ void DRChestSprite::initWithMenuTarget(DRLayer* board) {
         hud::place(background_, hud::picture("jiangli_sbg_02.png"), kHighlight.get(), kBackgroundZ, kHighlightTag);
     highlight_->setVisible(false);
 
-    const std::string closed = chestStem() + "_01.png";
+    const char* closed = chestLookOf(*board).button;
     MenuItem* button = MenuItemSprite::create(hud::picture(closed), hud::picture(closed),
                                               callback(this, &DRChestSprite::CallBackChestClick));
     hud::place(this, Menu::create({button}), {}, kButtonZ, kButtonTag);
-}
-
-std::string DRChestSprite::chestStem() const {
-    switch (board_->getModel().getchestType()) {
-        case DRRewardModel::kGold: return "jiangli_jinbox";
-        case DRRewardModel::kSilver: return "jiangli_yinbox";
-        default: return "jiangli_tongbox";
-    }
 }
 
 Point DRChestSprite::centreOnBoard() const {
@@ -91,7 +98,7 @@ Point DRChestSprite::centreOnBoard() const {
 
 std::string DRChestSprite::getRewardString(int code, int amount) const {
     switch (code) {
-        case kRewardExtraChests: return chestStem() + ".png";
+        case kRewardExtraChests: return chestLookOf(*board_).closed;
         case kRewardGemFish: return "jiangli_jiangpin_01.png";
         case kRewardGoldenFish: return "jiangli_jiangpin_02.png";
         case kRewardStarfish: return "jiangli_jiangpin_11.png";
@@ -120,14 +127,22 @@ void DRChestSprite::CallBackChestClick() {
 }
 
 void DRChestSprite::openRewardAnimation() {
-    Sprite* chest = hud::place(this, hud::picture(chestStem() + ".png"), {}, kIconZ, kOpeningTag);
-    const Action lidUp = hud::playFrames((chestStem() + "_%02d.png").c_str(), 2, 2, 0.1f);
-    chest->runAction(act::sequence(act::delay(0.1f), lidUp, act::removeSelf()));
+    const ChestLook look = chestLookOf(*board_);
+    Animation lid;
+    lid.delay = 0.1f;
+    lid.add(hud::frame(look.closed));
+    lid.add(hud::frame(look.open));
+    Sprite* chest = hud::place(this, hud::picture(look.closed), {}, kIconZ, kOpeningTag);
+    chest->runAction(act::sequence(act::animate(lid), act::call(this, &DRChestSprite::deleteRewardAnimation)));
 
     hud::loadSheet("chestopensprite.plist");
     Sprite* burst = hud::place(this, hud::picture("chestopen1.png"), {}, kAmountZ, kBurstTag);
     burst->runAction(act::sequence(hud::playFrames("chestopen%d.png", 1, 8, 0.1f),
-                                   act::call(this, &DRChestSprite::deletespriteAnimation), act::removeSelf()));
+                                   act::call(this, &DRChestSprite::deletespriteAnimation)));
+}
+
+void DRChestSprite::deleteRewardAnimation(Node* chest) {
+    removeChild(chest);
 }
 
 void DRChestSprite::showReward(Point iconPlace, Point amountPlace) {
@@ -140,11 +155,12 @@ void DRChestSprite::showReward(Point iconPlace, Point amountPlace) {
                          amountPlace, kAmountZ);
 }
 
-void DRChestSprite::deletespriteAnimation() {
+void DRChestSprite::deletespriteAnimation(Node* burst) {
     static constexpr auto kIcon = perSet<Point>({30, 30}, {60, 60}, {68, 68});
     static constexpr auto kAmount = perSet<Point>({7, 7}, {14, 14}, {20, 18});
 
     playEffect("sound_box_02.ogg");
+    removeChild(burst);
     showReward(kIcon.get(), kAmount.get());
     highlight_->setVisible(true);
 
@@ -173,9 +189,13 @@ void DRChestSprite::playGoldAnimation(int amount) {
         Sprite* coin = hud::place(board_, hud::picture("hengzhuanbi0000.png"), start, kFlightZ, kCoinTag);
         coin->setRotation(hud::flightTilt(start, target));
         coin->runAction(act::repeatForever(hud::playFrames("hengzhuanbi000%d.png", 1, 4, 0.1f)));
-        coin->runAction(
-            act::sequence(act::moveTo(1, target), act::call(board_, &DRLayer::chestOpened), act::removeSelf()));
+        coin->runAction(act::sequence(act::moveTo(1, target), act::call(this, &DRChestSprite::deleteGemsAnimation)));
     }
+}
+
+void DRChestSprite::deleteGemsAnimation(Node* coin) {
+    board_->removeChild(coin);
+    board_->chestOpened();
 }
 
 void DRChestSprite::DropGemsAnimation() {
@@ -202,24 +222,29 @@ Point DRChestSprite::flightTarget() const {
 
 void DRChestSprite::OtherRewardAnimation(const std::string& icon) {
     Sprite* sprite = hud::place(board_, getRewardSprite(icon), centreOnBoard(), kFlightZ, kFlyingIconTag);
-    if (!sprite) return deleteOtherRewardsAnimation();
+    if (!sprite) return deleteOtherRewardsAnimation(nullptr);
     const Action flight =
         act::spawn(act::moveTo(0.5f, board_->convertToNodeSpace(flightTarget())), act::scaleBy(0.6f, 0.2f));
     sprite->runAction(act::sequence(act::scaleBy(0.3f, 1.2f), act::delay(0.2f), flight,
-                                    act::call(this, &DRChestSprite::deleteOtherRewardsAnimation), act::removeSelf()));
+                                    act::call(this, &DRChestSprite::deleteOtherRewardsAnimation)));
 }
 
-void DRChestSprite::deleteOtherRewardsAnimation() {
+void DRChestSprite::deleteOtherRewardsAnimation(Node* icon) {
     if (const int level = freeCannonLevelOf(reward_.code)) board_->getModel().changeWeaponByLevel(level);
+    board_->removeChild(icon);
     board_->chestOpened();
 }
 
 void DRChestSprite::OtherRewardAnimationEx(const std::string& icon) {
     Sprite* panel = hud::place(board_, makePanel(reward_, icon), visibleRect().center(), kPanelZ, kPanelTag);
     panel->setScale(0.01f);
-    panel->runAction(act::sequence(act::scaleTo(0.3f, 1), act::delay(0.5f),
-                                   act::call(this, &DRChestSprite::beginOtherFreeWeaponRewardsAnimation),
-                                   act::scaleTo(0.4f, 0.01f), act::removeSelf()));
+    panel->runAction(act::sequence(
+        act::scaleTo(0.3f, 1), act::delay(0.5f), act::call(this, &DRChestSprite::beginOtherFreeWeaponRewardsAnimation),
+        act::scaleTo(0.4f, 0.01f), act::call(this, &DRChestSprite::deleteOtherRewardsExAnimation)));
+}
+
+void DRChestSprite::deleteOtherRewardsExAnimation(Node* panel) {
+    board_->removeChild(panel);
 }
 
 void DRChestSprite::beginOtherFreeWeaponRewardsAnimation() {

@@ -31,18 +31,21 @@ public:
     std::string getRewardString(int code, int amount) const;
 
 private:
-    std::string chestStem() const;
     engine::Point centreOnBoard() const;
     void showReward(engine::Point iconPlace, engine::Point amountPlace);
 
     void openRewardAnimation();
-    void deletespriteAnimation();
+    void deleteRewardAnimation(engine::Node* chest);
+    void deletespriteAnimation(engine::Node* burst);
     void playGoldAnimation(int amount);
+    /// A coin has reached the counter.
+    void deleteGemsAnimation(engine::Node* coin);
     void DropGemsAnimation();
     void OtherRewardAnimation(const std::string& icon);
     void OtherRewardAnimationEx(const std::string& icon);
     void beginOtherFreeWeaponRewardsAnimation();
-    void deleteOtherRewardsAnimation();
+    void deleteOtherRewardsAnimation(engine::Node* icon);
+    void deleteOtherRewardsExAnimation(engine::Node* panel);
     engine::Point flightTarget() const;
 
     /// Chests opened or revealed on this board, and which of them is the best one once that has been decided.

@@ -19,8 +19,9 @@ MarevoDBManager& database() {
 }
 
 std::string signatureOf(const DRRecord& record) {
-    return std::to_string(PlayerActorBase::sign(format("%d, %d, %d, %d", static_cast<int>(record.date),
-                                                       record.continues, record.chestCount, record.chestOpenedCount)));
+    return std::to_string(
+        PlayerActorBase::sign(format("%d, %d, %d, %d", static_cast<int>(record.getDate()), record.getContinues(),
+                                     record.getChestCount(), record.getChestOpenedCount())));
 }
 
 std::optional<DRRecord> lastRecord(const std::string& query) {
@@ -31,7 +32,10 @@ std::optional<DRRecord> lastRecord(const std::string& query) {
 
 /// A forged record keeps its place in the streak but has no chests.
 std::optional<DRRecord> checked(std::optional<DRRecord> record) {
-    if (record && record->sign != signatureOf(*record)) record->chestCount = record->chestOpenedCount = 0;
+    if (record && record->getSign() != signatureOf(*record)) {
+        record->setChestCount(0);
+        record->setChestOpenedCount(0);
+    }
     return record;
 }
 
@@ -49,25 +53,27 @@ bool DRDBManager::canRewardToday() {
     currentRewardDate = lastMidnight();
     const auto record = checked(lastRecord(
         format("select * from ZDRRECORD where ZDATE >= %" PRId64 " order by ZDATE asc;", currentRewardDate)));
-    return !record || (record->date == currentRewardDate && record->chestCount > record->chestOpenedCount);
+    return !record ||
+           (record->getDate() == currentRewardDate && record->getChestCount() > record->getChestOpenedCount());
 }
 
 DRRewardDay DRDBManager::getRewardDaysAndChestOpened() {
     const auto record = checked(lastRecord("select * from ZDRRECORD order by ZDATE asc;"));
     if (!record) return {};
-    if (record->date == currentRewardDate - kSecondsPerDay) return {.loginDay = record->continues + 1};
-    if (record->date == currentRewardDate) return {record->continues, record->chestOpenedCount, record->chestCount};
+    if (record->getDate() == currentRewardDate - kSecondsPerDay) return {.loginDay = record->getContinues() + 1};
+    if (record->getDate() == currentRewardDate)
+        return {record->getContinues(), record->getChestOpenedCount(), record->getChestCount()};
     return {};
 }
 
 int DRDBManager::nextRewardID() {
     const auto record = lastRecord("select * from ZDRRECORD order by ZID asc;");
-    return record ? record->id + 1 : 1;
+    return record ? record->getId() + 1 : 1;
 }
 
 int DRDBManager::nextRewardDetailID() {
     const auto rows = database().querySQLToGetDRRecordDetails("select * from ZDRRECORDDETAIL order by ZID asc;");
-    return rows.empty() ? 1 : rows.back().id + 1;
+    return rows.empty() ? 1 : rows.back().getId() + 1;
 }
 
 std::optional<DRRecord> DRDBManager::getRewardByDate(std::int64_t date) {
@@ -76,24 +82,28 @@ std::optional<DRRecord> DRDBManager::getRewardByDate(std::int64_t date) {
 
 int DRDBManager::getRewardIdByDate(std::int64_t date) {
     const auto record = getRewardByDate(date);
-    return record ? record->id : -1;
+    return record ? record->getId() : -1;
 }
 
 void DRDBManager::saveDRRecord(int continues, std::int64_t date, int chestCount, int openedCount) {
     const auto stored = getRewardByDate(date);
-    const DRRecord record{
-        stored ? stored->id : nextRewardID(), currentRewardDate, continues, chestCount, openedCount, ""};
+    DRRecord record;
+    record.setId(stored ? stored->getId() : nextRewardID());
+    record.setDate(currentRewardDate);
+    record.setContinues(continues);
+    record.setChestCount(chestCount);
+    record.setChestOpenedCount(openedCount);
     const std::string sign = signatureOf(record);
     if (stored) {
         database().execSQL(format("update ZDRRECORD set \t\tZCONTINUES = %d, \t\tZDATE = %" PRId64
                                   ", \t\tZCHESTCOUNT = %d, \t\tZCHESTOPENEDCOUNT =  %d,\t\tZSIGN = '%s' "
                                   "\t\twhere ZID = %d;",
-                                  continues, record.date, chestCount, openedCount, sign.c_str(), record.id));
+                                  continues, record.getDate(), chestCount, openedCount, sign.c_str(), record.getId()));
     } else {
         database().execSQL(
             format("insert into ZDRRECORD( \t\tZID, ZCONTINUES, ZDATE, ZCHESTCOUNT, ZCHESTOPENEDCOUNT, "
                    "ZSIGN) \t\tvalues (%d, %d, %" PRId64 ", %d, %d, '%s');",
-                   record.id, continues, record.date, chestCount, openedCount, sign.c_str()));
+                   record.getId(), continues, record.getDate(), chestCount, openedCount, sign.c_str()));
     }
 }
 

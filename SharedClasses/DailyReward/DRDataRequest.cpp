@@ -35,7 +35,11 @@ void DRDataRequest::checkLocallyData() {
 }
 
 std::optional<std::string> DRDataRequest::readLocallyData() {
-    const std::optional<std::string> text = TLGameDataManager::readCacheFile(kCacheFile);
+    const auto stored = CGameDataManager::LocalFileReader(TLGameDataManager::cacheFolder() + kCacheFile);
+    if (!stored) return std::nullopt;
+    engine::log("pReadResult == %s\n", stored->c_str());
+
+    const std::optional<std::string> text = CGameDataManager::Decrypt(*stored);
     if (!text) return std::nullopt;
     const CDictionaryDataGather document(*text);
     if (!document.isObject()) return std::nullopt;

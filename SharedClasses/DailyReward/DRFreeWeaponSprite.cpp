@@ -35,7 +35,7 @@ Point muzzleOf(const WeaponBase& weapon) {
 
 DRFreeWeaponSprite* DRFreeWeaponSprite::shareDRFreeWeaponSprite() {
     static DRFreeWeaponSprite badge;
-    return &badge;
+    return m_pMe ? m_pMe : &badge;
 }
 
 void DRFreeWeaponSprite::initData() {

@@ -13,6 +13,8 @@ class Sprite;
 class DRFreeWeaponSprite {
 public:
     static DRFreeWeaponSprite* shareDRFreeWeaponSprite();
+    /// When set, it is the shared badge. Nothing in this edition sets it.
+    static inline DRFreeWeaponSprite* m_pMe = nullptr;
 
     /// Forgets the nodes and ends free-cannon mode. A play scene calls it when it is built and when it is torn down.
     void initData();

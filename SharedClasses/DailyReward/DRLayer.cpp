@@ -131,7 +131,8 @@ void DRLayer::updateProgressBar(int day) {
 
 void DRLayer::updateRewardData() {
     DRRewardController::sharedController()->saveDRRecord(*model_);
-    DRRewardController::sharedController()->saveDRRecordDetail(*model_);
+    DRRewardController::sharedController()->saveDRRecordDetail(model_->getchestType(), model_->getchestCount(),
+                                                               model_->getloginDate());
 }
 
 void DRLayer::chestOpened() {

@@ -16,13 +16,17 @@ std::unique_ptr<DRRewardModel> DRRewardController::getDRRewardModel() const {
     return model->getremainingCount() > 0 ? std::move(model) : nullptr;
 }
 
-void DRRewardController::saveDRRecord(const DRRewardModel& day) const {
-    DRDataManeger::saveDRRecord(day.getloginDay(), day.getloginDate(), day.getrewardCount(),
-                                day.getrewardCount() - day.getremainingCount());
+void DRRewardController::saveDRRecord(int continues, std::int64_t date, int chestCount, int openedCount) const {
+    DRDataManeger::saveDRRecord(continues, date, chestCount, openedCount);
 }
 
-void DRRewardController::saveDRRecordDetail(const DRRewardModel& day) const {
-    DRDataManeger::saveDRRecordDetail(day.getchestType(), day.getchestCount(), day.getloginDate());
+void DRRewardController::saveDRRecord(const DRRewardModel& day) const {
+    saveDRRecord(day.getloginDay(), day.getloginDate(), day.getrewardCount(),
+                 day.getrewardCount() - day.getremainingCount());
+}
+
+void DRRewardController::saveDRRecordDetail(int item, int count, std::int64_t date) const {
+    DRDataManeger::saveDRRecordDetail(item, count, date);
 }
 
 DailyRewardController* DailyRewardController::sharedController() {

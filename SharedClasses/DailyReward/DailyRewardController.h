@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class DRLayer;
@@ -13,9 +14,10 @@ public:
     /// Null when today has no chest left.
     std::unique_ptr<DRRewardModel> getDRRewardModel() const;
     /// Writes the day's streak and chest counts.
+    void saveDRRecord(int continues, std::int64_t date, int chestCount, int openedCount) const;
     void saveDRRecord(const DRRewardModel& day) const;
     /// Logs one opened chest.
-    void saveDRRecordDetail(const DRRewardModel& day) const;
+    void saveDRRecordDetail(int item, int count, std::int64_t date) const;
     int daysForReward() const { return -1; }
 };
 

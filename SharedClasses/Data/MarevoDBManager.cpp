@@ -77,19 +77,23 @@ PlayerEntity_Wrapper readPlayer(const java::Row& row) {
 }
 
 DRRecord readRewardDay(const java::Row& row) {
-    return {.id = row.getInt("ZID"),
-            .date = row.getLong("ZDATE"),
-            .continues = row.getInt("ZCONTINUES"),
-            .chestCount = row.getInt("ZCHESTCOUNT"),
-            .chestOpenedCount = row.getInt("ZCHESTOPENEDCOUNT"),
-            .sign = row.getString("ZSIGN")};
+    DRRecord day;
+    day.setId(row.getInt("ZID"));
+    day.setDate(row.getLong("ZDATE"));
+    day.setContinues(row.getInt("ZCONTINUES"));
+    day.setChestCount(row.getInt("ZCHESTCOUNT"));
+    day.setChestOpenedCount(row.getInt("ZCHESTOPENEDCOUNT"));
+    day.setSign(row.getString("ZSIGN"));
+    return day;
 }
 
 DRRecordDetail readRewardChest(const java::Row& row) {
-    return {.id = row.getInt("ZID"),
-            .DRRecordId = row.getInt("ZDRRECORDID"),
-            .count = row.getInt("ZCOUNT"),
-            .item = row.getInt("ZITEM")};
+    DRRecordDetail chest;
+    chest.setId(row.getInt("ZID"));
+    chest.setDRRecordId(row.getInt("ZDRRECORDID"));
+    chest.setCount(row.getInt("ZCOUNT"));
+    chest.setItem(row.getInt("ZITEM"));
+    return chest;
 }
 
 freeWeaponModel readFreeWeapon(const java::Row& row) {

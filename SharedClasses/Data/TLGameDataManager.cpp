@@ -5,13 +5,9 @@
 
 using FennickSDK::CGameDataManager;
 
-namespace {
-
-std::string cacheFolder() {
+std::string TLGameDataManager::cacheFolder() {
     return wrapper::applicationDocumentsDirectory() + "cache/";
 }
-
-}  // namespace
 
 std::optional<std::string> TLGameDataManager::readDataByFile(const std::string& name) {
     auto text = CGameDataManager::LocalFileReader(wrapper::applicationDocumentsDirectory() + name);

@@ -14,6 +14,7 @@ public:
     static std::optional<std::string> readDataByFile(const std::string& name);
 
     /// Server data that is kept enciphered under "cache/" in the writable path.
+    static std::string cacheFolder();
     static std::optional<std::string> readCacheFile(const std::string& name);
     static bool writeCacheFile(const std::string& name, std::string_view text);
 };

@@ -36,6 +36,11 @@ void ChestActorBase::resetState() {
 void ChestActorBase::removeSelfFromScene() {
     unscheduleAll();
     particle_ = nullptr;
+    for (Node* shown : std::initializer_list<Node*>{chestLabel_, chestGoldSprite_, upSprite_}) {
+        if (shown) shown->removeFromParent();
+    }
+    chestLabel_ = nullptr;
+    chestGoldSprite_ = upSprite_ = nullptr;
     BaseActor::removeSelfFromScene();
 }
 
@@ -85,7 +90,7 @@ void ChestActorBase::initScoreNumber() {
     reportBigChestOnly(__func__, 72);
 }
 
-void ChestActorBase::addGoldPrizeDel() {
+void ChestActorBase::addGoldPrizeDel(const Value&) {
     reportBigChestOnly(__func__, 73);
 }
 

@@ -12,7 +12,7 @@ public:
     virtual void quit() {}
 
 protected:
-    /// Adds the carrier and moves it to the target, then quits.
+    /// Moves the carrier to the target, then quits.
     void fly(engine::Node* carrier, engine::Point target, float speed);
 };
 

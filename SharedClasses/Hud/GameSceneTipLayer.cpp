@@ -57,12 +57,22 @@ void GameSceneTipLayer::hideFishSessionTip() {
 Action GameSceneTipLayer::showAction(float bannerWidth) {
     static constexpr PerResolution<float> kTravelTime{3, 4, 3, 3, 4};
     const Point offScreen{visibleRect().maxX() + bannerWidth / 2, bannerHeight()};
-    return act::sequence(act::moveTo(kTravelTime.get(), offScreen), act::removeSelf());
+    return act::sequence(act::moveTo(kTravelTime.get(), offScreen),
+                         hud::callOwner(this, &GameSceneTipLayer::removeTip));
 }
 
 Action GameSceneTipLayer::hideAction() {
     const Action flicker = act::sequence(act::hide(), act::delay(0.05f), act::show(), act::delay(0.05f));
-    return act::sequence(act::repeat(flicker, 5), act::easeIn(act::fadeOut(0.6f), 3), act::removeSelf());
+    return act::sequence(act::repeat(flicker, 5), act::easeIn(act::fadeOut(0.6f), 3),
+                         hud::callOwner(this, &GameSceneTipLayer::removeTip));
+}
+
+Action GameSceneTipLayer::fingerAction() {
+    return hud::fingerAction();
+}
+
+Action GameSceneTipLayer::focusAction() {
+    return hud::focusAction();
 }
 
 void GameSceneTipLayer::updateShowUserCenterTipFlag() {
@@ -87,11 +97,11 @@ void GameSceneTipLayer::playUserCenterTip() {
     hud::loadSheet("help_ui.plist");
     Sprite* finger = hud::place(this, hud::picture("finger_0001.png"), kCircle.get() + kFingerOffset.get(), 2);
     finger->setFlipX(true);
-    finger->runAction(hud::fingerAction());
+    finger->runAction(fingerAction());
     Sprite* circle = hud::place(this, hud::picture("circle_0001.png"), kCircle.get(), 1);
-    circle->runAction(hud::focusAction());
+    circle->runAction(focusAction());
     for (Sprite* hint : {finger, circle}) {
-        hint->runAction(act::sequence(act::delay(kSeconds), act::removeSelf()));
+        hint->runAction(act::sequence(act::delay(kSeconds), hud::callOwner(this, &GameSceneTipLayer::removeSprite)));
     }
 
     ToolTip* tip = make<ToolTip>();

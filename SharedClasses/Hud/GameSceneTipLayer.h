@@ -34,6 +34,10 @@ public:
 private:
     engine::Action showAction(float bannerWidth);
     engine::Action hideAction();
+    engine::Action fingerAction();
+    engine::Action focusAction();
+    void removeTip(engine::Node* banner) { removeChild(banner); }
+    void removeSprite(engine::Node* hint) { removeChild(hint); }
     void updateShowUserCenterTipFlag();
     void setCanShowUserCenterTip(float dt) { canShowUserCenterTip_ = true; }
 

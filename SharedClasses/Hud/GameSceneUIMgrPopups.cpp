@@ -58,12 +58,14 @@ void close(Ref<TutorialConfirmLayer>& box) {
     if (const Ref<TutorialConfirmLayer> closing = std::move(box)) closing->hide();
 }
 
-void openShareScreen(int zOrder) {
+void openShareScreen(int zOrder, bool swallowsTouches) {
     Scene* root = scene().getScene();
     root->removeChildByTag(kRootTagShareScreen);
     root->removeChildByTag(kGuardTag);
-    hud::place(root, CCBReader::nodeGraphFromFile(CCResource::getNameWithLang("GUI_ShareImage.ccb")),
-               visibleRect().center(), zOrder, kRootTagShareScreen);
+    if (auto* screen = CCBReader::nodeGraphFromFile<Layer>(CCResource::getNameWithLang("GUI_ShareImage.ccb"))) {
+        screen->setTouchEnabled(swallowsTouches);
+        hud::place(root, screen, visibleRect().center(), zOrder, kRootTagShareScreen);
+    }
     root->removeChildByTag(kFlashTag);
 }
 
@@ -185,9 +187,9 @@ void GameSceneUIMgr::saveImage(Node*) {
 }
 
 void GameSceneUIMgr::showShareImageLayer() {
-    openShareScreen(kShareZ);
+    openShareScreen(kShareZ, true);
 }
 
 void GameSceneUIMgr::showShareRankingLayer() {
-    openShareScreen(kRankingZ);
+    openShareScreen(kRankingZ, false);
 }

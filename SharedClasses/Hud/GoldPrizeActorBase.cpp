@@ -69,13 +69,14 @@ void GoldPrizeActorBase::update(float dt) {
     if (trail_) trail_->setPosition(position);
     if (getIsAlive() && visibleRect().contains(position)) return;
 
-    if (const auto finishChest = std::exchange(finishChest_, nullptr)) finishChest();
+    if (deleteBigChest_ && bigChest_) bigChest_->deleteBigChest(nullptr);
     removeSelfFromScene();
 }
 
 void GoldPrizeActorBase::removeSelfFromScene() {
     if (const Ref<Particles> trail = std::move(trail_)) trail->removeFromParent();
-    finishChest_ = nullptr;
+    deleteBigChest_ = false;
+    bigChest_ = nullptr;
     BaseActor::removeSelfFromScene();
     hud::unloadSheet("FlyingBook.plist");
     hud::unloadSheet("BaoXiangLight.plist");

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "SharedClasses/Shell/BaseActor.h"
+#include "SharedClasses/Hud/ChestActorBase.h"
 
 namespace engine {
 class Node;
@@ -38,14 +36,16 @@ public:
     void setParticle(engine::Particles* trail);
 
     /// The last coin of a big chest finishes that chest when it leaves the screen.
-    bool getBDeleteBigChest() const { return static_cast<bool>(finishChest_); }
-    void setBDeleteBigChest(std::function<void()> finishChest) { finishChest_ = std::move(finishChest); }
+    bool getBDeleteBigChest() const { return deleteBigChest_; }
+    void setBDeleteBigChest(bool last) { deleteBigChest_ = last; }
+    void setBigChest(ChestActorBase* chest) { bigChest_ = chest; }
 
 private:
     float speed_ = 0;
     engine::Point direction_;
     int point_ = 0;
-    std::function<void()> finishChest_;
+    bool deleteBigChest_ = false;
+    engine::Ref<ChestActorBase> bigChest_;
     engine::Ref<engine::Particles> trail_;
 };
 

@@ -21,16 +21,12 @@ bool acceptsButtons(const GameSceneBase* scene) {
     return scene && !scene->getIsPause() && !scene->getIsNotice() && !scene->getIsBossBattle();
 }
 
-namespace {
-
 SpriteFrame* frame(const std::string& name) {
     const std::string mapped = CCResource::getNameWithLang(name);
     if (SpriteFrame* found = SpriteFrameCache::shared().find(mapped)) return found;
     if (SpriteFrame* found = SpriteFrameCache::shared().find(name)) return found;
     return SpriteFrame::createWithFile(mapped);
 }
-
-}  // namespace
 
 Sprite* picture(const std::string& name) {
     // A missing picture has been reported; an empty sprite in its place lets the game go on.

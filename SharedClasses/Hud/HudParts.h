@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SharedClasses/Menus/MenuParts.h"
-#include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -12,6 +12,7 @@ class AtlasLabel;
 class Node;
 class Particles;
 class Sprite;
+class SpriteFrame;
 }  // namespace engine
 
 class CSpriteAnimationLayer;
@@ -33,7 +34,9 @@ GameSceneBase* soloScene();
 /// Whether the HUD's buttons answer: not while paused, under a notice or in a boss battle.
 bool acceptsButtons(const GameSceneBase* scene);
 
-/// A frame of a loaded sheet, or else a picture file. Never null.
+/// A frame of a loaded sheet, or else a picture file; null when there is neither.
+engine::SpriteFrame* frame(const std::string& name);
+/// A sprite of that frame. Never null.
 engine::Sprite* picture(const std::string& name);
 /// A particle file's effect. One that ends removes itself.
 engine::Particles* particles(const std::string& name);
@@ -52,6 +55,12 @@ std::vector<engine::Sprite*> numberedPictures(const char* pattern, int count, Li
 engine::Action playFrames(const char* pattern, int first, int last, float delay);
 /// The pulsing ring around a button that has something to give.
 CSpriteAnimationLayer* selectionGlow();
+
+/// Hands the running node to a method of one of its ancestors. The ancestor is not retained, so the two form no cycle.
+template <class Owner>
+engine::Action callOwner(Owner* owner, void (Owner::*method)(engine::Node*)) {
+    return engine::act::callWithNode(nullptr, [owner, method](engine::Node* node) { (owner->*method)(node); });
+}
 
 /// Rises while it fades in, stays and fades out.
 engine::Action riseAndFade(float height, float riseTime, float fadeTime, float holdTime);

@@ -51,6 +51,10 @@ Sprite* prizeIcon(const PrizeLook& look) {
     return icon;
 }
 
+std::string pointText(Point point) {
+    return format("{%f,%f}", point.x, point.y);
+}
+
 }  // namespace
 
 bool MaxChestActorBase::initWithDef(const std::string& name) {
@@ -68,15 +72,12 @@ void MaxChestActorBase::resetState() {
 void MaxChestActorBase::removeSelfFromScene() {
     // A reward that the player has been shown is theirs, even when the stage is left before it arrives.
     if (std::exchange(owesReward_, false)) grantPrize();
-    for (Ref<Node>* part : {&chestLabel_, &chestGoldSprite_, &upSprite_}) {
-        if (const Ref<Node> node = std::move(*part)) node->removeFromParent();
-    }
     ChestActorBase::removeSelfFromScene();
 }
 
 Point MaxChestActorBase::slotPosition() const {
     constexpr int kSlotGaps = 6;
-    return {(direction_ + 1) * visibleRect().size.width / kSlotGaps, gatherPoint().y};
+    return {(slot_ + 1) * visibleRect().size.width / kSlotGaps, gatherPoint().y};
 }
 
 void MaxChestActorBase::ChestMove() {
@@ -91,7 +92,7 @@ void MaxChestActorBase::initScoreNumber() {
 
     ChestGameLayerBase* layer = chestLayer();
     if (!layer) return;
-    if (direction_ == 0) layer->DelChestScoreNumber();
+    if (slot_ == 0) layer->DelChestScoreNumber();
     const PrizeLook* look = lookOf(getPrizeType());
     if (!look) return;
 
@@ -105,7 +106,7 @@ void MaxChestActorBase::initScoreNumber() {
 
 void MaxChestActorBase::ChestMoveCenter() {
     const Action startShuffle = act::call(this, [this] {
-        if (ChestGameLayerBase* layer = chestLayer(); layer && direction_ == 0) layer->RandomOvalForCall();
+        if (ChestGameLayerBase* layer = chestLayer(); layer && slot_ == 0) layer->RandomOvalForCall();
     });
     getSprite()->runAction(
         act::sequence(act::moveTo(1, gatherPoint()), act::moveTo(0.5f, slotPosition()), startShuffle));
@@ -137,7 +138,7 @@ void MaxChestActorBase::addGameReward() {
         const int odds = layer->getDelegate()->getOddsNumber();
         TutorialAwardAnimationBase::addScoreNumber(getPrizeNumber() / odds, getPosition() + kNumberOffset.get(),
                                                    getScene());
-        addGoldPrizeWithPlayAnimation();
+        addGoldPrizeWithPlayAnimation(false);
     } else if (type == kPrizeExperience) {
         showExperienceReward(*layer);
     } else if (type == kPrizeLaser) {
@@ -164,9 +165,9 @@ void MaxChestActorBase::showExperienceReward(ChestGameLayerBase& layer) {
     static constexpr PerResolution<Point> kBarUnderAd{{{117, -54}, {195, -129}, {716, -48}, {117, -54}, {630, -16}}};
 
     const Point chest = getPosition();
-    upSprite_ = hud::place(&layer, hud::picture("EXP.png"), chest + kIconOffset.get(), 1);
-    chestLabel_ = hud::place(&layer, hud::prizeLabel(getPrizeNumber()), chest + kLabelOffset.get(), 1);
-    if (chestLabel_) chestLabel_->setScale(0.6f);
+    setUPSprite(hud::place(&layer, hud::picture("EXP.png"), chest + kIconOffset.get(), 1));
+    setChestlabel(hud::place(&layer, hud::prizeLabel(getPrizeNumber()), chest + kLabelOffset.get(), 1));
+    if (getChestlabel()) getChestlabel()->setScale(0.6f);
 
     const Point bar = (layer.getDelegate()->getIsShowingAd() ? kBarUnderAd : kBar).get();
     Sprite* book = hud::flyingBook(chest + kBookAim.get(), bar);
@@ -177,37 +178,63 @@ void MaxChestActorBase::showChestLight(Node& layer) {
     static constexpr auto kRise = perSet<float>(80, 160, 160);
 
     hud::loadSheet("BaoXiangLight.plist");
-    chestGoldSprite_ = hud::place(&layer, hud::picture("boxlinght_01.png"), getPosition() + Point(10, kRise.get()));
-    chestGoldSprite_->setScale(2);
-    chestGoldSprite_->runAction(act::repeatForever(hud::playFrames("boxlinght_%02d.png", 1, 5, 0.2f)));
+    Sprite* light = hud::place(&layer, hud::picture("boxlinght_01.png"), getPosition() + Point(10, kRise.get()));
+    light->setScale(2);
+    light->runAction(act::repeatForever(hud::playFrames("boxlinght_%02d.png", 1, 5, 0.2f)));
+    setChestGoldSprite(light);
 }
 
-void MaxChestActorBase::addGoldPrizeWithPlayAnimation() {
+void MaxChestActorBase::addGoldPrizeWithPlayAnimation(bool) {
     constexpr float kCoinDelay = 0.5f;
 
     PlayerActorBase& player = *PlayerActorBase::sharedActor();
     player.sethightestHaveMoney(std::max(player.gethightestHaveMoney(), player.getCoins()));
     FennickDataManagerWrapper::addCoinsEarned(getPrizeNumber());
-    scheduleOnce(&MaxChestActorBase::launchCoins, kCoinDelay);
+
+    // The coins are worth nothing: the chest itself pays when it finishes. Two fly, whatever the prize.
+    nextLaunch_.set("perPoint", 0);
+    nextLaunch_.set("position", pointText(getPosition()));
+    nextLaunch_.set("distpos", pointText(GoldPrizeActorBase::collectionPoint()));
+    scheduleOnce<MaxChestActorBase>(&MaxChestActorBase::addGoldAt, kCoinDelay);
+    scheduleOnce<MaxChestActorBase>(&MaxChestActorBase::addGoldPrizeDel, kCoinDelay);
 }
 
-void MaxChestActorBase::launchCoins(float) {
-    addGoldAt();
-    addGoldPrizeDel();
+void MaxChestActorBase::addGoldAt(float) {
+    addGoldAt(nextLaunch_);
 }
 
-GoldPrizeActorBase* MaxChestActorBase::addGoldAt() {
+void MaxChestActorBase::addGoldPrizeDel(float) {
+    addGoldPrizeDel(nextLaunch_);
+}
+
+void MaxChestActorBase::addGoldAt(const Value& launch) {
+    launchCoin(launch, pointFromString(launch["position"].asString()), pointFromString(launch["distpos"].asString()));
+}
+
+void MaxChestActorBase::addGoldPrizeDel(const Value& launch) {
+    finishWith(launchCoin(launch, getPosition(), GoldPrizeActorBase::collectionPoint()));
+}
+
+void MaxChestActorBase::addGoldPrizeWithPlayAnimation(bool, const Value& launch) {
+    constexpr Point kTarget{195, 0};
+    finishWith(launchCoin(launch, getPosition(), kTarget));
+}
+
+GoldPrizeActorBase* MaxChestActorBase::launchCoin(const Value& launch, Point from, Point to) {
     constexpr int kTrailZ = 10;
 
+    auto* stage = dynamic_cast<GameSceneDelegate*>(getScene());
+    if (!stage) return nullptr;
+    const int value = launch["perPoint"].asInt();
     playEffect("bgm_coin_01.ogg");
-    return GoldPrizeActorBase::launch(*getScene(), getPosition(), GoldPrizeActorBase::collectionPoint(), 0,
-                                      *getScene()->getScene(), kTrailZ);
+    stage->addPlayerMoney(value / stage->getOddsNumber());
+    return GoldPrizeActorBase::launch(*getScene(), from, to, value, *getScene()->getScene(), kTrailZ);
 }
 
-void MaxChestActorBase::addGoldPrizeDel() {
-    GoldPrizeActorBase* coin = addGoldAt();
+void MaxChestActorBase::finishWith(GoldPrizeActorBase* coin) {
     if (!coin) return deleteBigChest(nullptr);
-    coin->setBDeleteBigChest([chest = Ref<MaxChestActorBase>(this)] { chest->deleteBigChest(nullptr); });
+    coin->setBigChest(this);
+    coin->setBDeleteBigChest(true);
 }
 
 void MaxChestActorBase::deleteBigChest(Node* flownIcon) {

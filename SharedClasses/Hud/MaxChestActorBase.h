@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SharedClasses/Hud/ChestActorBase.h"
+#include "engine/core/Value.h"
 
 class GoldPrizeActorBase;
 
@@ -23,6 +24,14 @@ public:
 
     /// Shows the reward of the opened chest and starts its flight.
     void addGameReward();
+    /// Sends coins to the counter after half a second. The last one finishes the chest when it leaves the screen.
+    void addGoldPrizeWithPlayAnimation(bool withAnimation);
+    // A launch describes one coin: its value "perPoint", its start "position" and its target "distpos".
+    void addGoldAt(const engine::Value& launch);
+    /// The last coin, from the chest to the counter.
+    void addGoldPrizeDel(const engine::Value& launch) override;
+    /// A last coin that flies at once, toward the bottom-left of the screen.
+    void addGoldPrizeWithPlayAnimation(bool withAnimation, const engine::Value& launch);
     /// Pays the reward, once, and takes the chest out of play.
     void deleteBigChest(engine::Node* flownIcon) override;
 
@@ -30,25 +39,23 @@ public:
     int getGetRandomNum() const { return getRandomNum_; }
     void setGetRandomNum(int weight) { getRandomNum_ = weight; }
     /// The slot, 0 to 4 from the left.
-    int getIDirection() const { return direction_; }
-    void setIDirection(int slot) { direction_ = slot; }
+    int getIDirection() const { return slot_; }
+    void setIDirection(int slot) { slot_ = slot; }
 
 private:
     engine::Point slotPosition() const;
     void showExperienceReward(ChestGameLayerBase& layer);
     void showChestLight(engine::Node& layer);
     void flyToHud(engine::Node& layer, engine::Node* icon, engine::Point start, engine::Point target);
-    void addGoldPrizeWithPlayAnimation();
-    void launchCoins(float dt);
-    GoldPrizeActorBase* addGoldAt();
-    void addGoldPrizeDel() override;
+    void addGoldAt(float dt);
+    void addGoldPrizeDel(float dt);
+    GoldPrizeActorBase* launchCoin(const engine::Value& launch, engine::Point from, engine::Point to);
+    void finishWith(GoldPrizeActorBase* coin);
     void grantPrize();
 
     int getRandomNum_ = 0;
-    int direction_ = 0;
+    int slot_ = 0;
     /// True from the opening until the reward has been paid.
     bool owesReward_ = false;
-    engine::Ref<engine::Node> chestGoldSprite_;
-    engine::Ref<engine::Node> upSprite_;
-    engine::Ref<engine::Node> chestLabel_;
+    engine::Value nextLaunch_;
 };

@@ -106,7 +106,8 @@ void NumberScrollLabelBase::slideDigit(int place) {
     AtlasLabel* leaving = components_[place];
     const float x = leaving->getPositionX();
     leaving->stopAllActions();
-    leaving->runAction(act::sequence(act::moveTo(stepDuration_, {x, rest - entry}), act::removeSelf()));
+    leaving->runAction(act::sequence(act::moveTo(stepDuration_, {x, rest - entry}),
+                                     hud::callOwner(this, &NumberScrollLabelBase::removeComponent)));
 
     components_[place] = addDigit(place, rest + entry);
     components_[place]->runAction(act::moveTo(stepDuration_, {x, rest}));

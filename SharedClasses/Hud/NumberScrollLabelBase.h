@@ -48,6 +48,7 @@ private:
     void updateNumber();
     engine::AtlasLabel* addDigit(int place, float y);
     void slideDigit(int place);
+    void removeComponent(engine::Node* digit) { removeChild(digit); }
 
     int componentCount_ = 1;
     int step_ = 0;

@@ -82,6 +82,7 @@ bool PauseMenuLayerBase::init() {
 
     m_backButton->runAction(act::repeatForever(KestovaController::flash()));
     menus::addHand(this, menuBg->getPosition() + Point(stageSelect->getPositionX(), shop->getPositionY()), kHandZ);
+    remote().setFocusIndex(0);
     return true;
 }
 
@@ -155,6 +156,7 @@ void PauseMenuLayerBase::ShowMenu() {
 }
 
 void PauseMenuLayerBase::resumeGame(Node*) {
+    GameCtrlBase::sharedGame()->setGameState(kGameStatePlaying);
     remote().setNowGameStatus(kStatusPlay);
     removePause();
 }
@@ -162,9 +164,10 @@ void PauseMenuLayerBase::resumeGame(Node*) {
 void PauseMenuLayerBase::removePause() {
     removeAdView();
     menus::playButtonSound();
-    GameCtrlBase::sharedGame()->setGameState(kGameStatePlaying);
     // The scene removes this menu.
     delegate_->resumeGame();
+    GameCtrlBase::sharedGame()->setGameState(kGameStatePlaying);
+    SpriteFrameCache::shared().removeFrame("UI_GameMenuText.plist");
 }
 
 void PauseMenuLayerBase::giveup(Node*) {

@@ -23,13 +23,20 @@ public:
     void setPreState(eBloodState state) { preState_ = state; }
     const std::string& getPicture() const { return picture_; }
     void setPicture(std::string file) { picture_ = std::move(file); }
+    // The bar draws no track, and takes its size from the picture.
+    const std::string& getTrackPicture() const { return trackPicture_; }
+    void setTrackPicture(std::string file) { trackPicture_ = std::move(file); }
+    engine::Size getSize() const { return size_; }
+    void setSize(engine::Size size) { size_ = size; }
 
 private:
     int totalValue_ = 100;
     int currentValue_ = 50;
     eBloodState curState_ = eBloodState::Full;
     eBloodState preState_ = eBloodState::Full;
+    std::string trackPicture_;
     std::string picture_;
+    engine::Size size_;
 };
 
 /// A bar that grows rightward from the left end of a track centred on this sprite.

@@ -142,8 +142,12 @@ void ScoreBarLayerBase::laserInPont() {
     label->setColor(getChildByTag(kNoLaserTag) ? Color{255, 0, 0} : Color{255, 100, 100});
     removeChildByTag(kNoLaserTag);
     hud::place(this, label, kPosition.get(), 300, kNoLaserTag);
-    label->runAction(act::sequence(act::fadeOut(2), act::call(nullptr, [] { hud::unloadSheet("jindun.plist"); }),
-                                   act::removeSelf()));
+    label->runAction(act::sequence(act::fadeOut(2), hud::callOwner(this, &ScoreBarLayerBase::removeSelf)));
+}
+
+void ScoreBarLayerBase::removeSelf(Node* label) {
+    removeChild(label);
+    hud::unloadSheet("jindun.plist");
 }
 
 void ScoreBarLayerBase::lockScoreBar(Node*, Point) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/actions/Action.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -130,6 +131,8 @@ public:
     void setFocus(engine::Sprite* focus) { focus_ = focus; }
     engine::Sprite* getMoneyTip() const { return moneyTip_; }
     void setMoneyTip(engine::Sprite* tip) { moneyTip_ = tip; }
+    const engine::Action& getPowerProgressTo() const { return powerProgressTo_; }
+    void setPowerProgressTo(engine::Action progress) { powerProgressTo_ = std::move(progress); }
     engine::ProgressTimer* getPowerProgressTimer() const { return powerProgressTimer_; }
     void setPowerProgressTimer(engine::ProgressTimer* timer) { powerProgressTimer_ = timer; }
     /// The face that covers the super-weapon button while a banked weapon is out.
@@ -155,6 +158,7 @@ private:
     void bringInBankedWeapon(GameSceneBase& scene);
     void offerSuperWeaponSave(GameSceneBase& scene);
     void removeLaserReminder();
+    void removeSelf(engine::Node* label);
 
     int hiScore_ = 0;
     int score_ = 0;
@@ -179,6 +183,7 @@ private:
     engine::Ref<engine::Sprite> focus_;
     engine::Ref<engine::Sprite> moneyTip_;
     engine::Ref<TutorialConfirmLayer> confirmLayer_;
+    engine::Action powerProgressTo_;
     engine::Ref<engine::ProgressTimer> powerProgressTimer_;
     engine::Ref<engine::Node> lockNode_;
     engine::Ref<engine::Node> buttonLayer_;

@@ -37,6 +37,7 @@ void drawBottom(Node* canvas) {
     add(canvas, "ui_button_05.png", hud::kCentreAnchor, screen.leftBottom() + Point(150, 36) * kUnit.get());
 
     hud::loadSheet("cannon.plist");
+    hud::loadSheet("cannon10.plist");
     const std::pair<const char*, Point> aroundCannon[] = {{"ui_button_63.png", {-85, 35}},
                                                           {"ui_button_65.png", {85, 35}},
                                                           {"actor_cannon1_11.png", {0, 52}},

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-enum ZOrder { kTrailZ = 10, kNumberZ = 100, kSignZ = 120 };
+enum ZOrder { kTrailZ = 10, kNumberZ = 100 };
 
 /// The x of the place `index` of `count`, evenly spread over the screen.
 float spreadX(int index, int count) {

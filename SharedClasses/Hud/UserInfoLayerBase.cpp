@@ -56,8 +56,10 @@ bool UserInfoLayerBase::init() {
     hud::place(this, levelLabel_, placeOf(m_LevelPoint), kLevelZ);
     hud::place(this, hud::picture("ui_slot_01.png"), placeOf(m_LevelPoint), kSlotZ);
 
+    ProcessDef* experience = ProcessDef::defaultDef();
+    experience->setSize({0.5f, 0.5f});
     setProcesssprite(ProcessSprite::create());
-    processsprite_->initWithDef(ProcessDef::defaultDef());
+    processsprite_->initWithDef(experience);
     hud::place(this, processsprite_.get(), placeOf(m_ExpPoint), kExperienceZ);
     ready_ = levelLabel_ != nullptr;
     return true;

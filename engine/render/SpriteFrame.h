@@ -37,6 +37,8 @@ public:
     bool addSheet(const std::string& plist);
     /// Silent when the sheet is not loaded.
     void removeSheet(const std::string& plist);
+    /// Forgets one frame until its sheet is loaded anew. Silent when there is none of that name.
+    void removeFrame(const std::string& name) { frames_.erase(name); }
     /// Drops the sheets of which no frame is in use.
     void removeUnusedSheets();
     void clear();

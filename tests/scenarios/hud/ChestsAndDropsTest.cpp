@@ -5,6 +5,7 @@
 #include "SharedClasses/Hud/TutorialAwardAnimationBase.h"
 #include "SharedClasses/Shell/ActorFactoryBase.h"
 #include "SharedClasses/Weapons/CCannonType.h"
+#include "tests/scenarios/fish/FishFixture.h"
 #include "tests/scenarios/hud/StageFixture.h"
 
 using namespace engine;
@@ -39,6 +40,19 @@ protected:
     }
 };
 
+using GoldenCatch = FishFixture;
+
+TEST_F(GoldenCatch, LeavesAChestWhenItsBannerEnds) {
+    startEmpty();
+    GameSetting::sharedGameSetting()->chestFishArray[0].rewards = {{1, 3, 1, kPrizeLaser}};
+    const int charges = player().getLaserNum();
+    land(addFish("GSharkActor"));
+    ASSERT_TRUE(waitUntil([] { return scene().getScene()->getChildByTag(kRootTagBigCoinsBanner) != nullptr; }, 3));
+    EXPECT_FALSE(waitUntil([] { return !scene().getActors(kGroupMaxChest).empty(); }, 2.2));
+    wait(4);
+    EXPECT_EQ(player().getLaserNum(), charges + 3);
+}
+
 TEST_F(ChestsAndDrops, TheChestAfterABigCatchPaysEachKindOfPrizeOnce) {
     start();
     const char* const types[] = {kPrizeGold, kPrizeExperience, kPrizeLaser, kPrizeToxicFog};
@@ -57,6 +71,22 @@ TEST_F(ChestsAndDrops, TheChestAfterABigCatchPaysEachKindOfPrizeOnce) {
         EXPECT_TRUE(bigChests().empty());
         EXPECT_EQ(chests().getChildrenCount(), 0) << types[kind];
     }
+}
+
+TEST_F(ChestsAndDrops, ALastCoinPaysItsValueAndFinishesOnlyItsOwnChest) {
+    start();
+    const int coins = player().getCoins();
+    fillChests({{1, 100, 1, kPrizeGold}});
+    chests().openSingleChest({300, 400});
+    chests().openSingleChest({900, 400});
+    const auto both = bigChests();
+    Value launch;
+    launch.set("perPoint", 7);
+    both[0]->addGoldPrizeWithPlayAnimation(false, launch);
+    ASSERT_TRUE(waitUntil([] { return bigChests().size() < 2; }, 2));
+    EXPECT_EQ(bigChests(), std::vector{both[1]});
+    wait(3);
+    EXPECT_EQ(player().getCoins(), coins + 207);
 }
 
 TEST_F(ChestsAndDrops, AChestFromATableWithoutWeightsIsEmpty) {

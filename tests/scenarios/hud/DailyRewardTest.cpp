@@ -100,6 +100,23 @@ TEST_F(DailyReward, FreeShotsLastForTheDayAndCannotBeForged) {
     EXPECT_FALSE(hasBadge() || freeCannons().getbeOnFreeWeapon());
 }
 
+TEST_F(DailyReward, FreeShotsAreStillThereAtTheNextLaunch) {
+    const drive::TempFolder profile;
+    options.dataFolder = profile.getPath();
+    start();
+    const int coins = player().getCoins();
+    grant(1, 3);
+    run("background");
+    // This game still holds its folder, so the next one runs on a copy.
+    const drive::TempFolder copy;
+    std::filesystem::copy(profile.getPath(), copy.getPath(), std::filesystem::copy_options::recursive);
+    const DriverRun next(copy.getPath(),
+                         format("stage 1; wait 2; pad %d 90; pad %d; wait 0.1; state", kPadAim, kPadFire));
+    ASSERT_EQ(next.prints.size(), 1u);
+    EXPECT_EQ(next.prints[0]["shots"].asInt(), 1);
+    EXPECT_EQ(next.prints[0]["coins"].asInt(), coins);
+}
+
 TEST_F(DailyReward, FreeShotsMayExpireInAMenu) {
     start();
     grant(1, 5);

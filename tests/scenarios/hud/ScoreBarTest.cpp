@@ -3,9 +3,12 @@
 #include "Classes/Hud/GameSceneTipContrller.h"
 #include "Classes/Hud/NumberScrollLabel.h"
 #include "Classes/Hud/ProcessSprite.h"
+#include "SharedClasses/Hud/GameSceneTipLayer.h"
+#include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/StaticGameUIBase.h"
 #include "SharedClasses/Hud/ToolTip.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
+#include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "bridge/Store.h"
@@ -63,6 +66,15 @@ TEST_F(ScoreBar, TheCounterFollowsTheCoinsAndTheCountdownShowsWhenTheyRunLow) {
     player().setCoins(500);
     wait(0.1);
     EXPECT_FALSE(waitUntil([] { return bar().getMoneyTip()->isVisible(); }, 1));
+}
+
+TEST_F(ScoreBar, TheHandStartsWhollyOnScreenAndPointsAtTheSuperWeapon) {
+    start();
+    const Rect hand = scene().getScene()->getChildByTag(kRootTagHandCursor)->getBoundingBox();
+    EXPECT_GE(hand.minY(), visibleRect().minY());
+    EXPECT_LE(hand.maxX(), visibleRect().maxX());
+    key(kKeyOK);
+    EXPECT_NE(confirmBox(), nullptr) << "the button offers the bank";
 }
 
 TEST_F(ScoreBar, EveryWayOutOfThePauseMenuLeavesTheRemoteWorking) {
@@ -189,6 +201,12 @@ TEST_F(ScoreBar, AcceptingAStageOfferOpensTheStageList) {
     confirmBox()->dismiss();
     wait(2);
     EXPECT_EQ(state("status"), kStatusStageSelect);
+    const Node* list = KestovaController::sharedKestovaController()->getStageSelectLayer();
+    EXPECT_EQ(dynamic_cast<const StageSelectLayerBase&>(*list).getCurrentPage(), 1);
+    const Node* hand = list->getChildByTag(KestovaController::kCursorTag);
+    const Point before = hand->getPosition();
+    key(kKeyLeft);
+    EXPECT_LT(hand->getPositionX(), before.x);
 }
 
 TEST_F(ScoreBar, TheDeveloperPanelWorksAndClosesWithoutATrace) {
@@ -227,12 +245,18 @@ TEST_F(ScoreBar, TheDormantHintsAndEffectsFindTheirPictures) {
     make<StaticGameUIBase>()->dowsStaticGameUI(canvas, 1);
     bar().NormalGain({400, 200});
     bar().newWeaponNotifySelectorOpen();
+    bar().laserInPont();
+    auto* tips = hud::place(scene().getScene(), make<GameSceneTipLayer>(), {});
+    tips->showUserCenterRegisterTip();
+    tips->showFishSessionTip(1);
+    tips->hideFishSessionTip();
     ui().AddBigPrize();
     ui().showGetMoneyLayer({19, 48});
     const int coins = player().getCoins();
     ui().patchinfoConfirmed();
     EXPECT_EQ(player().getCoins(), coins + 200);
-    wait(5);
+    wait(5.5);
+    EXPECT_EQ(tips->getChildrenCount(), 0);
     EXPECT_EQ(state("missingFiles"), 0);
 }
 
