@@ -167,6 +167,11 @@ void KestovaController::onKeyDown(int keyCode) {
         case kKeyOK: return buttonOK();
         case kKeyLaser: return buttonUseBattery();
         case kKeyShop: return buttonGoShop();
+        case kKeyMenu: return buttonMenu();
+        case kKeyUpLeft: return buttonUpLeft();
+        case kKeyUpRight: return buttonUpRight();
+        case kKeyDownRight: return buttonDownRight();
+        case kKeyDownLeft: return buttonDownLeft();
     }
 }
 
@@ -182,6 +187,10 @@ void KestovaController::SKTouch(int type, float x, float y) {
         case kPadFire: return SKFire();
         case kPadWeaponUp: return SKWeaponUp();
         case kPadWeaponDown: return SKWeaponDown();
+        case kPadBulletUp: return SKBulletUp();
+        case kPadBulletDown: return SKBulletDown();
+        case kPadBulletLeft: return SKBulletLeft();
+        case kPadBulletRight: return SKBulletRight();
         case kPadShowHand: return SKSwitchToMenuMode();
         case kPadHideHand: return SKSwitchToPlayMode();
         case kPadClick: return SKClick();

@@ -109,7 +109,7 @@ private:
     KestovaController();
     ~KestovaController();
 
-    // The remote's keys. Its menu key and its diagonals mean nothing in this game.
+    // The remote's keys.
     void buttonUp() { SKTouchMove({0, kKeyStep}); }
     void buttonDown() { SKTouchMove({0, -kKeyStep}); }
     void buttonLeft() { SKTouchMove({-kKeyStep, 0}); }
@@ -118,8 +118,14 @@ private:
     void buttonBack();
     void buttonUseBattery();
     void buttonGoShop();
+    // Its menu key and its diagonals mean nothing in this game.
+    void buttonMenu() {}
+    void buttonUpLeft() {}
+    void buttonUpRight() {}
+    void buttonDownRight() {}
+    void buttonDownLeft() {}
 
-    // The pad's events. Its four shell keys mean nothing in this game.
+    // The pad's events.
     void SKNoDevice() { pausePlay(); }
     void SKTouchMove(engine::Point delta);
     void SKTouchDown();
@@ -132,6 +138,11 @@ private:
     void SKWeaponDown() { changeWeapon(false); }
     void SKSwitchToMenuMode() { showHand(true); }
     void SKSwitchToPlayMode() { showHand(false); }
+    // Its four shell keys mean nothing in this game.
+    void SKBulletUp() {}
+    void SKBulletDown() {}
+    void SKBulletLeft() {}
+    void SKBulletRight() {}
 
     void leaveStageSelect();
     void giveUp();

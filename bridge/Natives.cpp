@@ -175,6 +175,7 @@ BRIDGE_NATIVE(void, nativeDidReceivedProducts)(JNIEnv* env, jclass, jstring text
     auto* delegate = IAP::getProductDelegate();
     if (!delegate) return;
     const std::vector<std::string> productIds{toText(env, text)};
+    engine::log("the store has answered");
     engine::log("received product %s", productIds.front().c_str());
     delegate->didReceivedProducts(productIds);
 }

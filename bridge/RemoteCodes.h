@@ -8,8 +8,13 @@ enum RemoteKey : int {
     kKeyLeft = 21,
     kKeyRight = 22,
     kKeyOK = 66,
+    kKeyMenu = 82,
     kKeyLaser = 97,
     kKeyShop = 99,
+    kKeyUpLeft = 200,
+    kKeyUpRight = 201,
+    kKeyDownRight = 202,
+    kKeyDownLeft = 203,
 };
 
 /// The events of the partner's game-pad, as the host sends them.
@@ -24,6 +29,10 @@ enum PadEvent : int {
     kPadFire = 335,
     kPadWeaponUp = 336,
     kPadWeaponDown = 337,
+    kPadBulletUp = 338,
+    kPadBulletDown = 339,
+    kPadBulletLeft = 340,
+    kPadBulletRight = 341,
     kPadShowHand = 342,
     kPadHideHand = 343,
     kPadClick = 344,

@@ -99,8 +99,7 @@ void Activity::enterForeground() {
 
 bool Activity::shutDown() {
     if (isRunning()) {
-        // A purchase that the player has just accepted is credited first.
-        java_.update(0);
+        java_.settle();
         vm_.callNative(kBridgeClass, "nativeExitGame");
     }
     state_ = State::Ended;

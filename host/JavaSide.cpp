@@ -73,13 +73,19 @@ void JavaSide::update(float dt) {
     if (profile_.getStore().hasChanges() && (uncommittedSeconds_ += dt) >= kCommitDelay) commit();
 }
 
+void JavaSide::settle() {
+    for (dialogs_.declineOwed(); !replies_.empty(); dialogs_.declineOwed()) {
+        update(0);
+    }
+}
+
 bool JavaSide::commit() {
     uncommittedSeconds_ = 0;
     KeyValueStore& store = profile_.getStore();
     const bool hadFailed = std::exchange(hasCommitFailed_, !store.commit());
     if (hasCommitFailed_ && !hadFailed) {
         log("cannot save: " + store.getError());
-        tell(kCannotSave, store.getError());
+        dialogs_.show(makeMessage(kCannotSave, store.getError()));
     }
     return !hasCommitFailed_;
 }
@@ -195,7 +201,8 @@ void JavaSide::defineDownloads() {
             // Without a server address the game hands over a bare path, and there is nobody to ask.
             const std::string url = arguments[0].toText();
             if (url.starts_with('/')) return;
-            fetcher_.fetch(url, [this, native](const std::string& text) { vm_.callNative(kBridgeClass, native, text); });
+            fetcher_.fetch(url,
+                           [this, native](const std::string& text) { vm_.callNative(kBridgeClass, native, text); });
         };
     };
     defineAction("getGameConfig", kTakesText, fetchFor("nativeParseGameConfigPath"));
@@ -204,7 +211,8 @@ void JavaSide::defineDownloads() {
 }
 
 void JavaSide::defineAbsentServices() {
-    const auto defineLogged = [this](const char* owner, const char* signature, std::initializer_list<const char*> names) {
+    const auto defineLogged = [this](const char* owner, const char* signature,
+                                     std::initializer_list<const char*> names) {
         for (const char* name : names) {
             const auto write = [this, name](const List& arguments) {
                 if (isLogging_) log(std::string(name) + '(' + (arguments.empty() ? "" : arguments[0].toText()) + ')');

@@ -31,6 +31,8 @@ public:
 
     /// Delivers the waiting answers, and commits the store's changes within a second.
     void update(float dt);
+    /// Before the end: brings every purchase and redeem view to its result, declining what the player has not decided.
+    void settle();
     /// False when the store cannot be written; the player is told once.
     bool commit();
 
@@ -71,8 +73,9 @@ private:
         replies_.push_back([=, this] { vm_.callNative(kBridgeClass, native, args...); });
     }
 
-    void ask(const Phrase& title, const std::string& message, const Phrase& accept, std::function<void(bool)> decided);
-    void tell(const Phrase& title, const std::string& message, std::function<void()> closed = {});
+    Dialog makeQuestion(const Phrase& title, const std::string& message, const Phrase& accept,
+                        std::function<void(bool accepted)> decided) const;
+    Dialog makeMessage(const Phrase& title, const std::string& message) const;
     void offerPurchase(const std::string& productId);
     void savePhoto(const std::filesystem::path& picture);
     std::string translate(const Phrase& phrase) const { return phrase.in(device_.language); }

@@ -52,18 +52,16 @@ std::string spellOut(std::string_view productId) {
 
 }  // namespace
 
-void JavaSide::ask(const Phrase& title, const std::string& message, const Phrase& accept,
-                   std::function<void(bool)> decided) {
-    dialogs_.show({.title = translate(title),
-                   .message = message,
-                   .buttons = {translate(kCancel), translate(accept)},
-                   .onAnswer = [decided](int button, const std::string&) { decided(button == 1); }});
+Dialog JavaSide::makeQuestion(const Phrase& title, const std::string& message, const Phrase& accept,
+                              std::function<void(bool accepted)> decided) const {
+    return {.title = translate(title),
+            .message = message,
+            .buttons = {translate(kCancel), translate(accept)},
+            .onAnswer = [decided](int button, const std::string&) { decided(button == 1); }};
 }
 
-void JavaSide::tell(const Phrase& title, const std::string& message, std::function<void()> closed) {
-    Dialog dialog{.title = translate(title), .message = message, .buttons = {translate(kOk)}};
-    if (closed) dialog.onAnswer = [closed](int, const std::string&) { closed(); };
-    dialogs_.show(std::move(dialog));
+Dialog JavaSide::makeMessage(const Phrase& title, const std::string& message) const {
+    return {.title = translate(title), .message = message, .buttons = {translate(kOk)}};
 }
 
 void JavaSide::defineDialogs() {
@@ -90,17 +88,19 @@ void JavaSide::defineDialogs() {
     });
     defineAction("queryExitGame", "()V", [this](const List&) {
         if (std::exchange(isAskingExit_, true)) return;
-        ask(kQuitTitle, translate(kProgressKept), kQuit, [this](bool accepted) {
+        dialogs_.show(makeQuestion(kQuitTitle, translate(kProgressKept), kQuit, [this](bool accepted) {
             isAskingExit_ = false;
             wantsExit_ = accepted;
-        });
+        }));
     });
     defineAction("showGameLayerExitConfirm", "()V", [this](const List&) {
-        ask(kLeaveTitle, translate(kProgressKept), kLeave,
-            [this](bool accepted) { reply(accepted ? "nativeConfirmExitGameLayer" : "nativeCancelExitGameLayer"); });
+        dialogs_.show(makeQuestion(kLeaveTitle, translate(kProgressKept), kLeave, [this](bool accepted) {
+            reply(accepted ? "nativeConfirmExitGameLayer" : "nativeCancelExitGameLayer");
+        }));
     });
     defineAction(
-        "showLicenses", "()V", [this](const List&) { tell(kLicencesTitle, kLicences); }, kActivityClass);
+        "showLicenses", "()V", [this](const List&) { dialogs_.show(makeMessage(kLicencesTitle, kLicences)); },
+        kActivityClass);
 
     defineAction("showWaitingDialog", "()V", [this](const List&) { dialogs_.setWaiting(true); });
     defineAction("removeWaitingDialog", "()V", [this](const List&) { dialogs_.setWaiting(false); });
@@ -123,7 +123,10 @@ void JavaSide::definePurchases() {
         replies_.push_back([this, productId = arguments[0].toText()] { offerPurchase(productId); });
     });
     defineAction("showRedeemView", "()V", [this](const List&) {
-        tell(kRedeemTitle, translate(kNoRedeem), [this] { reply("nativeRedeemFailed"); });
+        Dialog view = makeMessage(kRedeemTitle, translate(kNoRedeem));
+        view.onAnswer = [this](int, const std::string&) { reply("nativeRedeemFailed"); };
+        view.owesAnswer = true;
+        dialogs_.show(std::move(view));
     });
 }
 
@@ -137,9 +140,12 @@ void JavaSide::offerPurchase(const std::string& productId) {
     const bool isCoinPack = product["itemType"] == "0";
     const std::string name =
         isCoinPack ? product["moneyAmount"].asString() + ' ' + translate(kCoins) : spellOut(productId);
-    ask(kPurchaseTitle, name + '\n' + translate(kNothingCharged), kAccept, [this, productId](bool accepted) {
-        reply(accepted ? "nativeDidCompleteTransaction" : "nativeDidFailedTransaction", productId);
-    });
+    Dialog offer = makeQuestion(
+        kPurchaseTitle, name + '\n' + translate(kNothingCharged), kAccept, [this, productId](bool accepted) {
+            reply(accepted ? "nativeDidCompleteTransaction" : "nativeDidFailedTransaction", productId);
+        });
+    offer.owesAnswer = true;
+    dialogs_.show(std::move(offer));
 }
 
 }  // namespace host

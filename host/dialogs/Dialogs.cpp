@@ -30,6 +30,13 @@ void Dialogs::answer(int button) {
     if (dialog.onAnswer) dialog.onAnswer(nearestButton(dialog, button), dialog.input.value_or(""));
 }
 
+void Dialogs::declineOwed() {
+    std::ranges::stable_partition(stack_, std::not_fn(&Dialog::owesAnswer));
+    while (getTop() && getTop()->owesAnswer) {
+        answer(0);
+    }
+}
+
 void Dialogs::select(int button) {
     if (stack_.empty()) return;
     const int nearest = nearestButton(stack_.back(), button);

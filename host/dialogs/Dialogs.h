@@ -16,6 +16,8 @@ struct Dialog {
     std::optional<std::string> input;
     std::function<void(int button, const std::string& input)> onAnswer;
     int selected = 0;
+    /// The game has stored that it is waiting, so it must hear an answer even if the program ends first.
+    bool owesAnswer = false;
 };
 
 /// What the host shows over the game, which keeps running: a stack of dialogs, a spinner and a passing notice.
@@ -29,6 +31,8 @@ public:
 
     /// Closes the top dialog with that button, or the nearest that it has. Without one, dismisses the indicator.
     void answer(int button);
+    /// Closes, with button 0, every dialog that owes its answer.
+    void declineOwed();
     void select(int button);
     void type(const std::string& text);
     void eraseCharacter();

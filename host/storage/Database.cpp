@@ -7,6 +7,9 @@
 namespace host {
 namespace {
 
+/// Even a program that only reads the file, a backup for one, can hold it for a moment.
+constexpr int kLongestLockMilliseconds = 250;
+
 void bind(sqlite3_stmt* statement, int position, const Value& value) {
     if (const auto* text = value.as<std::string>()) {
         sqlite3_bind_text(statement, position, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
@@ -39,6 +42,7 @@ bool Database::open(const std::filesystem::path& file) {
     name_ = file.string();
     if (sqlite3_open(name_.c_str(), &handle_) != SQLITE_OK) return fail(sqlite3_errmsg(handle_));
     if (sqlite3_db_readonly(handle_, "main")) return fail("the file cannot be written");
+    sqlite3_busy_timeout(handle_, kLongestLockMilliseconds);
 
     std::string verdict;
     if (!run("PRAGMA quick_check(1)", {}, [&](const Table& row) { verdict = row[0].second.toText(); })) return false;

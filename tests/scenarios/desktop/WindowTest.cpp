@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "engine/core/Text.h"
 #include "tests/support/GameFixture.h"
 
@@ -53,14 +54,6 @@ std::string outputOf(const std::string& command) {
     return output;
 }
 
-bool eventually(const std::function<bool()>& isDone) {
-    for (const auto end = std::chrono::steady_clock::now() + 100s; std::chrono::steady_clock::now() < end;) {
-        if (isDone()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
 /// As a window manager does when the close button is pressed.
 void closeWindow(Window window) {
     Display* display = XOpenDisplay(nullptr);
@@ -73,25 +66,53 @@ void closeWindow(Window window) {
     XCloseDisplay(display);
 }
 
-TEST(DesktopWindow, RealKeysAndClicksLeadToACatchAndClosingKeepsTheCoins) {
-    const drive::TempFolder folder;
-    const std::string displayFile = folder.getPath() / "display";
-    const std::filesystem::path profile = folder.getPath() / "profile";
-    const auto stored = [&](const char* key) {
+/// The game runs in real time at whatever speed the machine allows, and takes its input late. So each step repeats
+/// an input that does no harm when it comes once too often, until the store shows its effect.
+class RealWindow : public testing::Test {
+protected:
+    bool eventually(const std::function<bool()>& isDone) const {
+        for (; std::chrono::steady_clock::now() < deadline_; std::this_thread::sleep_for(100ms)) {
+            if (isDone()) return true;
+        }
+        return false;
+    }
+
+    std::string stored(const std::string& key) const {
         host::Database store;
         std::string value;
+        // The game makes its database once the store is ready.
         if (std::filesystem::exists(profile / "game.db") && store.open(profile / "store.db")) {
-            store.run("SELECT value FROM store WHERE key = ?", {std::string(key)},
+            store.run("SELECT value FROM store WHERE key = ?", {key},
                       [&](const host::Table& row) { value = row[0].second.toText(); });
         }
         return value;
-    };
-    const auto recorded = [&](const std::string& field) {
-        const std::string record = stored("PlayerEntity");
-        const std::size_t at = record.find('<' + field + '>');
-        return at == std::string::npos ? 0 : engine::toInt(record.substr(at + field.size() + 2));
-    };
+    }
 
+    /// A field of the saved player record.
+    std::string recorded(const std::string& field) const {
+        const std::string record = stored("PlayerEntity");
+        const std::size_t tag = record.find('<' + field + '>');
+        if (tag == std::string::npos) return {};
+        const std::size_t start = tag + field.size() + 2;
+        return record.substr(start, record.find('<', start) - start);
+    }
+
+    const drive::TempFolder folder;
+    const std::filesystem::path profile = folder.getPath() / "profile";
+
+private:
+    const std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + 270s;
+};
+
+TEST_F(RealWindow, ClicksAndKeysLeadToACatchAndClosingKeepsTheCoins) {
+    const Json::Value buttons =
+        DriverRun(folder.getPath() / "scout", "menu; wait 2; buttons", "--size 640x360").prints.at(0);
+    const auto start = std::find_if(buttons.begin(), buttons.end(), [](const Json::Value& button) {
+        return button["tag"] == static_cast<int>(StartMenuLayerBase::kItemNewGame);
+    });
+    ASSERT_NE(start, buttons.end());
+
+    const std::string displayFile = folder.getPath() / "display";
     const Process server("Xvfb -displayfd 1 -screen 0 640x360x24 -nolisten tcp -noreset > " + displayFile);
     std::string display;
     ASSERT_TRUE(eventually([&] { return !!(std::ifstream(displayFile) >> display); }));
@@ -100,7 +121,7 @@ TEST(DesktopWindow, RealKeysAndClicksLeadToACatchAndClosingKeepsTheCoins) {
     Process game(
         "env LSAN_OPTIONS=detect_leaks=0 DBUS_SESSION_BUS_ADDRESS=disabled: SDL_VIDEODRIVER=x11 "
         "SDL_AUDIODRIVER=dummy " +
-        kProgram + " --size 640x360 --data " + profile.string());
+        kProgram + " --size 640x360 --lang en --data " + profile.string());
     Window window = 0;
     ASSERT_TRUE(eventually([&] {
         const std::string found =
@@ -108,23 +129,28 @@ TEST(DesktopWindow, RealKeysAndClicksLeadToACatchAndClosingKeepsTheCoins) {
         return found.ends_with("\n0\n") && (window = engine::toInt(found)) != 0;
     }));
 
-    // The hand starts on the button that starts a game. The pause lets the store catch up before another press.
-    ASSERT_TRUE(
-        eventually([&] { return outputOf("xdotool key Return sleep 3"), !stored("UserPreviousPlayedStage").empty(); }));
+    // In the game this click is a shot into open water, whereas Enter would press a button.
+    ASSERT_TRUE(eventually([&] {
+        outputOf(
+            engine::format("xdotool mousemove %d %d click 1 sleep 0.3", (*start)["x"].asInt(), (*start)["y"].asInt()));
+        return !stored("UserPreviousPlayedStage").empty();
+    }));
     int sweep = 0;
     ASSERT_TRUE(eventually([&] {
-        outputOf(engine::format("xdotool mousemove %d 170 click 1 sleep 0.3", 170 + ++sweep * 70 % 300));
-        return recorded("TotalGain") > 0;
+        outputOf(engine::format("xdotool mousemove %d 170 key space sleep 0.3", 170 + ++sweep * 70 % 300));
+        return engine::toInt(recorded("TotalGain")) > 0;
     }));
 
-    // That autosave is fresh, so only the closing can save these shots.
-    const int spent = recorded("TotalConsume");
-    outputOf("xdotool keydown space sleep 2 keyup space");
+    // The autosave leaves the time of the last logout alone.
+    std::string logout;
+    ASSERT_TRUE(eventually([&] { return !(logout = recorded("LastLogout")).empty(); }));
     closeWindow(window);
     EXPECT_EQ(game.waitForExit(), 0);
-    EXPECT_GT(recorded("TotalConsume"), spent);
-    const int coins = recorded("PlayerMoney");
-    EXPECT_EQ(DriverRun(profile, "state").prints.at(0)["coins"], coins);
+    EXPECT_NE(recorded("LastLogout"), logout);
+
+    // A launch in the past earns nothing for its absence.
+    const int coins = engine::toInt(recorded("PlayerMoney"));
+    EXPECT_EQ(DriverRun(profile, "state", "--time 2001-01-01T12:00:00").prints.at(0)["coins"], coins);
 }
 
 TEST(DesktopWindow, WhatStopsTheLaunchGetsOneLineAndAFailure) {

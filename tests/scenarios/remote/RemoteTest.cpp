@@ -2,6 +2,7 @@
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
+#include "bridge/IAP.h"
 #include "bridge/KestovaController.h"
 #include "bridge/Sharing.h"
 #include "engine/Engine.h"
@@ -143,6 +144,15 @@ TEST_F(Services, APurchaseIsAskedForAndCreditedOnlyWhenAccepted) {
     }
     EXPECT_FALSE(store().hasChanges());
     EXPECT_NE(store().get("PlayerEntity").toText().find(format("<PlayerMoney>%d<", state("coins"))), std::string::npos);
+}
+
+TEST_F(Services, APurchaseThatIsUndecidedAtTheEndFails) {
+    run("stage 1; wait 1; key 99; wait 1; key 66; wait 0.5");
+    wrapper::RedeemWrapper::showRedeemView();
+    ASSERT_EQ(state("dialogs"), 2);
+    driver().end();
+    EXPECT_FALSE(store().get("isPaying").toBool());
+    EXPECT_TRUE(store().get("canShowRedeem").toBool());
 }
 
 TEST_F(Services, TheCameraSharesTheScreenshotThatItTook) {
