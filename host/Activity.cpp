@@ -53,6 +53,11 @@ void Activity::update(float dt) {
     }
 }
 
+std::chrono::nanoseconds Activity::getFrameInterval() {
+    const std::chrono::duration<float> interval(vm_.callNative<float>(kEngineClass, "nativeGetFrameInterval"));
+    return std::chrono::round<std::chrono::nanoseconds>(interval);
+}
+
 void Activity::draw() {
     if (!isRunning()) return;
     // A reload step draws its own frame.

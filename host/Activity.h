@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "host/JavaSide.h"
@@ -25,6 +26,8 @@ public:
 
     /// Delivers the host's answers, then lets the game's time pass or its textures reload.
     void update(float dt);
+    /// The time between frames that the game asks for.
+    std::chrono::nanoseconds getFrameInterval();
     /// Draws the game and the dialogs into the current context.
     void draw();
     /// The GL context is a new one: the next updates reload the textures.

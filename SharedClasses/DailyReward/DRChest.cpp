@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/files/Files.h"
 #include "extern/CCFileData.h"
 #include "sdk/CDictionaryDataGather.h"
 
@@ -16,7 +17,7 @@ using List = DRChestRewardData::List;
 
 constexpr const char* kChestKeys[] = {"copperChest", "silverChest", "goldChest"};
 constexpr const char* kListKeys[] = {"randList1", "randList2", "randList3"};
-constexpr char kDefaultFile[] = "1.8.0chestRandData.json";
+constexpr char kDefaultFile[] = "1.8.0chestRandData";
 
 constexpr RewardStruct kNoPrize{kRewardAlreadyGiven, 0};
 
@@ -120,7 +121,7 @@ void DRChest::wirteToLocal(const std::string& json) {
 
 void DRChest::createDefaultDataFromFile(std::string& text) const {
     CCFileData file;
-    file.reset(kDefaultFile, "r", true);
+    file.reset(engine::files::jsonPath(kDefaultFile), "r", true);
     text = file.getText();
 }
 

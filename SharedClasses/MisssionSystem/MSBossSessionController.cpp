@@ -9,6 +9,7 @@
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/ActorFactoryBase.h"
+#include "SharedClasses/Shell/ResourceInfoLoader.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -59,7 +60,7 @@ int chargeAfter(int patchId) {
 void dropSheet(GXScene& scene, const char* texture) {
     const std::string file = CCResource::getName(texture);
     scene.removeBatchNodeforKey(file);
-    TextureCache::shared().remove(file);
+    ResourceInfoLoader::sharedLoader()->removeResourceByKey(file);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ bool isDayDone() {
 /// A box in the missions' corner that says one thing.
 Sprite* messageBox(const std::string& text) {
     Sprite* box = mission::cornerBox(8, 3);
-    addText(box, text, 28, mission::kTitleColor, {128, 48}, {230, 80});
+    addText(box, text, 28, mission::kTitleColor, {128, 48}, {224, 44});
     return box;
 }
 
@@ -163,8 +163,8 @@ void MSMissionLayer::showTaskComplete(int) {
     MSDataManager::setMissionCount(MSDataManager::getMissionCount(kNormalMission) + 1, kNormalMission);
 
     Sprite* box = mission::cornerBox(10, 4);
-    addText(box, hud::text("taskComplete"), 28, mission::kTitleColor, {160, 95});
-    addText(box, hud::text("getBonus"), 24, mission::kBonusColor, {78, 46});
+    addText(box, hud::text("taskComplete"), 28, mission::kTitleColor, {160, 95}, {288, 44});
+    addText(box, hud::text("getBonus"), 24, mission::kBonusColor, {78, 46}, {120, 36});
     if (mission_ && !mission_->rewards.empty()) {
         const MissionModel::Reward reward = mission_->rewards.front();
         mission::shrinkToFit(*hud::place(box, controller().getMissionBonus(reward.code), mission::scaled({174, 46}), 1),

@@ -1,6 +1,7 @@
 #include "SharedClasses/MisssionSystem/MissionParts.h"
 
 #include "engine/Engine.h"
+#include "extern/CCLabelTTFExt.h"
 
 using namespace engine;
 
@@ -26,8 +27,9 @@ Sprite* cornerBox(int columns, int rows) {
 }
 
 Label* addText(Node* parent, const std::string& text, float size, Color color, Point at, Size box) {
-    Label* label =
-        Label::create(text, menus::kFont, size * kUnit.get(), box * kUnit.get(), Align::Center, VerticalAlign::Center);
+    const bool oneLine = box.height < 2 * size;
+    Label* label = CCLabelTTFExt::create(text, menus::kFont, size * kUnit.get(), box * kUnit.get(), Align::Center,
+                                         VerticalAlign::Center, oneLine);
     label->setColor(color);
     return hud::place(parent, label, scaled(at), 1);
 }

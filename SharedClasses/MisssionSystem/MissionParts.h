@@ -22,7 +22,7 @@ engine::Point scaled(engine::Point point);
 
 /// A tip box with its border, `columns` by `rows` tiles of 32 points, in the corner where the missions show.
 engine::Sprite* cornerBox(int columns, int rows);
-/// Adds a text that is centred on `at` and wraps at the box's width.
+/// Adds a text that is centred on `at`. It wraps at the box's width, or shrinks to it in a box of one line.
 engine::Label* addText(engine::Node* parent, const std::string& text, float size, engine::Color color, engine::Point at,
                        engine::Size box = {});
 /// Adds a node, centred at a fraction of its parent's size.

@@ -19,43 +19,15 @@ Registry& registry() {
 long nameCounter = 10;
 
 // "ShellActor", "LightActor", "BoxActor", "LotteryActor" and "JackActor" have no class in this edition.
-constexpr const char* kActorTypes[] = {"GSharkActor",
-                                       "GMarlinsFishActor",
-                                       "SharkActor",
-                                       "SmallFishActor",
-                                       "RayActor",
-                                       "LanternActor",
-                                       "PorgyActor",
-                                       "AmphiprionActor",
-                                       "PufferActor",
-                                       "CroakerActor",
-                                       "ChelonianActor",
-                                       "BreamActor",
-                                       "AngleFishActor",
-                                       "ShellActor",
-                                       "LightActor",
-                                       "BoxActor",
-                                       "MarlinsFishActor",
-                                       "GrouperFishActor",
-                                       "ChestActor",
-                                       "MaxChestActor",
-                                       "Starfish",
-                                       "JadePerchActor",
-                                       "PomfretActor",
-                                       "GoldenTroutActor",
-                                       "HudieyuActor",
-                                       "CaihongyuActor",
-                                       "BossFishActor",
-                                       "FishNetActor",
-                                       "BulletActor",
-                                       "BulletActor10",
-                                       "RayBulletActor",
-                                       "GoldPrizeActor",
-                                       "BigPrizeActor",
-                                       "LotteryActor",
-                                       "JackActor",
-                                       "LevinStormBulletActor",
-                                       "FirecrackerBulletActor"};
+// clang-format off
+constexpr const char* kActorTypes[] = {
+    "GSharkActor", "GMarlinsFishActor", "SharkActor", "SmallFishActor", "RayActor", "LanternActor", "PorgyActor",
+    "AmphiprionActor", "PufferActor", "CroakerActor", "ChelonianActor", "BreamActor", "AngleFishActor", "ShellActor",
+    "LightActor", "BoxActor", "MarlinsFishActor", "GrouperFishActor", "ChestActor", "MaxChestActor", "Starfish",
+    "JadePerchActor", "PomfretActor", "GoldenTroutActor", "HudieyuActor", "CaihongyuActor", "BossFishActor",
+    "FishNetActor", "BulletActor", "BulletActor10", "RayBulletActor", "GoldPrizeActor", "BigPrizeActor",
+    "LotteryActor", "JackActor", "LevinStormBulletActor", "FirecrackerBulletActor"};
+// clang-format on
 
 constexpr int kNetLevels[] = {1, 2, 3, 4, 5, 6, 7, 10, 13};
 

@@ -172,6 +172,7 @@ void GameApplicationBase::shutDown() {
     if (std::exchange(terminated_, true)) return;
     CCBReader::purgeCCBReader();
     FishFactoryManager::purgeFactoryManager();
+    Director::shared().purgeCachedFileData();
 
     appPushNotification();
     PlayerActorBase::sharedActor()->playerLogout();

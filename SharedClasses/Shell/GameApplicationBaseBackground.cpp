@@ -88,6 +88,7 @@ void GameApplicationBase::applicationDidEnterBackground() {
     VXUserCenterWrapper::loginAndSaveUserData();
     wrapper::CAdManage::cleanMobFullScreenAdCash();
     wrapper::CAdManage::removeInnerAd();
+    Director::shared().purgeCachedFileData();
 
     // The system may end the process at any time from here on.
     SpecialFishManage::shareManage()->saveManage();

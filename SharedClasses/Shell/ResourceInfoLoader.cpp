@@ -31,6 +31,10 @@ std::string trackKey(const std::string& name) {
     return "Track" + name.substr(underscore + 1, extension - underscore - 1);
 }
 
+std::string fileOf(const ResourceInfo& entry) {
+    return entry.withLanguage ? CCResource::getNameWithLang(entry.name) : CCResource::getName(entry.name);
+}
+
 void loadSceneSetting(const std::string& file) {
     const Value settings = readPlist(file);
     if (settings.isDictionary()) SceneSettingDataModel::sharedModel()->initWithDictionary(settings);
@@ -56,8 +60,7 @@ ResourceInfoLoader* ResourceInfoLoader::sharedLoader() {
 }
 
 void ResourceInfoLoader::load(const ResourceInfo& entry, bool async) {
-    const std::string file =
-        entry.withLanguage ? CCResource::getNameWithLang(entry.name) : CCResource::getName(entry.name);
+    const std::string file = fileOf(entry);
     switch (entry.kind) {
         case kResourceTexture: loadTexture(file, async); break;
         case kResourceSpriteFrames: SpriteFrameCache::shared().addSheet(file); break;
@@ -134,9 +137,13 @@ bool ResourceInfoLoader::cache(const std::string& path, const std::string& exten
     return true;
 }
 
+void ResourceInfoLoader::removeResourceByKey(const std::string& name) {
+    textures_.erase(CCResource::getName(name));
+}
+
 void ResourceInfoLoader::removeUnusedResourceInfo() {
     for (const auto& [key, entry] : ResourceUsage::shared().getEntries()) {
-        if (!isGeneric(entry)) textures_.erase(entry.name);
+        if (!isGeneric(entry)) textures_.erase(fileOf(entry));
     }
     TextureCache::shared().removeUnusedTextures();
 }

@@ -39,7 +39,8 @@ public:
     virtual void removeUnusedResourceInfo();
     /// Whether stages 1, 2 and 3 all use it.
     virtual bool isGeneric(const engine::ResourceInfo& entry) const;
-    void removeResourceByKey(const std::string& name) { textures_.erase(name); }
+    /// Lets go of one texture, by its logical name or its file.
+    void removeResourceByKey(const std::string& name);
 
     /// Starts loading the recorded generic textures in the background, one a frame.
     void loadGenericResourceAsync();

@@ -51,8 +51,8 @@ auto scaler(Node& node, Point to) {
     };
 }
 
-auto turner(Node& node, float from, float degrees) {
-    return [&node, from, degrees](float t) { node.setRotation(from + degrees * t); };
+auto turner(Node& node, float degrees) {
+    return [&node, from = node.getRotation(), degrees](float t) { node.setRotation(from + degrees * t); };
 }
 
 auto fader(Node& node, std::uint8_t from, std::uint8_t to) {
@@ -88,30 +88,14 @@ Action scaleTo(float duration, float scaleX, float scaleY) {
 }
 
 Action scaleBy(float duration, float factor) {
-    return scaleBy(duration, factor, factor);
-}
-
-Action scaleBy(float duration, float factorX, float factorY) {
     return tween(
-        duration,
-        [=](Node& node) {
-            return scaler(node, {node.getScaleX() * factorX, node.getScaleY() * factorY});
-        },
-        [=] { return scaleBy(duration, 1 / factorX, 1 / factorY); });
-}
-
-Action rotateTo(float duration, float degrees) {
-    return tween(duration, [=](Node& node) {
-        const float from = std::fmod(node.getRotation(), 360.0f);
-        const float turn = degrees - from;
-        return turner(node, from, turn > 180 ? turn - 360 : turn < -180 ? turn + 360 : turn);
-    });
+        duration, [=](Node& node) { return scaler(node, Point(node.getScaleX(), node.getScaleY()) * factor); },
+        [=] { return scaleBy(duration, 1 / factor); });
 }
 
 Action rotateBy(float duration, float degrees) {
     return tween(
-        duration, [=](Node& node) { return turner(node, node.getRotation(), degrees); },
-        [=] { return rotateBy(duration, -degrees); });
+        duration, [=](Node& node) { return turner(node, degrees); }, [=] { return rotateBy(duration, -degrees); });
 }
 
 Action fadeIn(float duration) {
@@ -150,11 +134,10 @@ Action animate(const Animation& animation) {
     const auto count = static_cast<float>(animation.frames.size());
     const auto start = [shared, count](Node& node) {
         auto* sprite = dynamic_cast<Sprite*>(&node);
-        const Ref<SpriteFrame> before = sprite && shared->restoresFrame ? sprite->getDisplayFrame() : nullptr;
         return [=](float t) {
             if (!sprite || count == 0) return;
             const auto index = static_cast<std::size_t>(std::min(t * count, count - 1));
-            sprite->setDisplayFrame(t >= 1 && before ? before : shared->frames[index]);
+            sprite->setDisplayFrame(shared->frames[index]);
         };
     };
     return tween(animation.delay * count, start, [shared] {

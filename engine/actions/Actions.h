@@ -16,8 +16,6 @@ struct Animation {
     std::vector<Ref<SpriteFrame>> frames;
     /// Seconds a frame.
     float delay = 0;
-    /// Whether the sprite goes back to its own picture at the end.
-    bool restoresFrame = false;
 
     /// A null frame is left out.
     void add(SpriteFrame* frame);
@@ -58,9 +56,6 @@ Action scaleTo(float duration, float scale);
 Action scaleTo(float duration, float scaleX, float scaleY);
 /// Multiplies the scale.
 Action scaleBy(float duration, float factor);
-Action scaleBy(float duration, float factorX, float factorY);
-/// Turns the short way round.
-Action rotateTo(float duration, float degrees);
 Action rotateBy(float duration, float degrees);
 /// From 0 to 255 and from 255 to 0, whatever the opacity was.
 Action fadeIn(float duration);

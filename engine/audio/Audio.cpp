@@ -163,16 +163,8 @@ void Audio::stopEffect(unsigned id) {
     }
 }
 
-void Audio::stopAllEffects() {
-    if (isOpen()) Mix_HaltChannel(-1);
-}
-
 void Audio::pauseAllEffects() {
     if (isOpen()) Mix_Pause(-1);
-}
-
-void Audio::resumeAllEffects() {
-    if (isOpen()) Mix_Resume(-1);
 }
 
 void Audio::setEffectsVolume(float volume) {

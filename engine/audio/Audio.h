@@ -30,9 +30,7 @@ public:
     unsigned playEffect(const std::string& file, bool loop = false);
     /// An id that has ended is ignored.
     void stopEffect(unsigned id);
-    void stopAllEffects();
     void pauseAllEffects();
-    void resumeAllEffects();
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
     /// How often the file was played so far.

@@ -72,10 +72,6 @@ void Object::removeTimer(Selector selector) {
     if (Timer* timer = timers_ ? timers_->find(selector) : nullptr) timer->timesLeft = 0;
 }
 
-bool Object::hasTimer(Selector selector) const {
-    return timers_ && timers_->find(selector);
-}
-
 void Object::unscheduleAll() {
     if (!timers_) return;
     timers_->updateSince.reset();

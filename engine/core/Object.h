@@ -48,10 +48,6 @@ public:
     void unschedule(void (T::*method)(float)) {
         removeTimer(static_cast<Selector>(method));
     }
-    template <class T>
-    bool isScheduled(void (T::*method)(float)) const {
-        return hasTimer(static_cast<Selector>(method));
-    }
     /// Ends every timer and the per-frame update.
     void unscheduleAll();
 
@@ -64,7 +60,6 @@ private:
 
     void addTimer(Selector selector, float interval, int times, float delay);
     void removeTimer(Selector selector);
-    bool hasTimer(Selector selector) const;
     TimerList& timers();
 
     int references_ = 1;

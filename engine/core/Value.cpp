@@ -52,9 +52,6 @@ int Value::asInt() const {
 float Value::asFloat() const {
     return toFloat(text_);
 }
-double Value::asDouble() const {
-    return toDouble(text_);
-}
 bool Value::asBool() const {
     return !text_.empty() && text_ != "0" && text_ != "false";
 }

@@ -40,7 +40,6 @@ public:
     /// The leading digits: "12.7" is 12.
     int asInt() const;
     float asFloat() const;
-    double asDouble() const;
     /// False for "", "0" and "false".
     bool asBool() const;
     const Array& asArray() const { return array_; }

@@ -69,7 +69,6 @@ bool Input::handleTouch(TouchPhase phase, int id, Point pixel) {
     if (phase == TouchPhase::Began) {
         // The end of an earlier touch with this id was lost.
         if (touches_.contains(id)) handleTouch(TouchPhase::Cancelled, id, pixel);
-        if (!dispatchesTouches_) return false;
         touches_[id] = {id, location, location, location};
     }
     const auto found = touches_.find(id);

@@ -61,8 +61,6 @@ public:
     /// For the touches that nobody swallows.
     void addStandard(TouchReceiver* receiver, int priority = 0);
     void remove(TouchReceiver* receiver);
-    /// While off, no touch begins.
-    void setDispatchesTouches(bool on) { dispatchesTouches_ = on; }
 
     /// Only the receiver that was added last gets the keys.
     void addKeyReceiver(KeyReceiver* receiver);
@@ -89,7 +87,6 @@ private:
     std::vector<std::shared_ptr<Registration>> registrations_;
     std::vector<KeyReceiver*> keyReceivers_;
     std::map<int, Touch> touches_;
-    bool dispatchesTouches_ = true;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
-#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -38,12 +37,12 @@ void Java_org_tidalune_engine_EngineNatives_nativeSetLanguage(JNIEnv*, jclass, j
     Application::setCurrentLanguage(known ? static_cast<Language>(language) : Language::English);
 }
 
-void Java_org_tidalune_engine_EngineNatives_nativeResize(JNIEnv*, jclass, jint width, jint height) {
-    if (width > 0 && height > 0) View::shared().setFrameSize({width, height});
-}
-
 void Java_org_tidalune_engine_EngineNatives_nativeUpdate(JNIEnv*, jclass, jfloat seconds) {
     Director::shared().tick(std::clamp(seconds, 0.0f, kLongestFrame));
+}
+
+jfloat Java_org_tidalune_engine_EngineNatives_nativeGetFrameInterval(JNIEnv*, jclass) {
+    return static_cast<jfloat>(Director::shared().getAnimationInterval());
 }
 
 void Java_org_tidalune_engine_EngineNatives_nativeDraw(JNIEnv*, jclass) {

@@ -11,11 +11,11 @@ JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeSetFolders(J
                                                                                jstring writable);
 /// A number of `engine::Language`.
 JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeSetLanguage(JNIEnv*, jclass, jint language);
-/// The surface has a new size in pixels. What is already on screen is not laid out again.
-JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeResize(JNIEnv*, jclass, jint width, jint height);
 
 /// Lets `seconds` pass. It needs no drawing in between.
 JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeUpdate(JNIEnv*, jclass, jfloat seconds);
+/// The seconds between frames that the game asks for.
+JNIEXPORT jfloat JNICALL Java_org_tidalune_engine_EngineNatives_nativeGetFrameInterval(JNIEnv*, jclass);
 /// Draws into the bound framebuffer of the current OpenGL ES 1.1 context. The host swaps.
 JNIEXPORT void JNICALL Java_org_tidalune_engine_EngineNatives_nativeDraw(JNIEnv*, jclass);
 

@@ -25,10 +25,16 @@ void startCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+/// The JPEG decoder makes up the rest of a file whose end marker does not follow its last scan.
+bool isCutOffJpeg(std::string_view bytes) {
+    constexpr std::string_view kStart = "\xFF\xD8", kScan = "\xFF\xDA", kEnd = "\xFF\xD9";
+    return bytes.starts_with(kStart) && bytes.find(kEnd, bytes.rfind(kScan)) == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty() || isCutOffJpeg(bytes)) return std::nullopt;
     startCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

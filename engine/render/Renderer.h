@@ -28,17 +28,6 @@ constexpr Color4 vertexColor(Color color, std::uint8_t opacity) {
 /// texture and blend go out in one draw call.
 class Renderer {
 public:
-    /// One draw call: a run of quads, or a node's own drawing.
-    struct Command {
-        Texture* texture = nullptr;
-        Blend blend;
-        /// In design points.
-        std::optional<Rect> scissor;
-        std::size_t firstQuad = 0;
-        std::size_t quadCount = 0;
-        std::function<void()> custom;
-    };
-
     static Renderer& shared();
 
     /// Room for a quad whose corners, in world points, are bottom left, bottom right, top left and top right.
@@ -62,11 +51,7 @@ public:
     void beginFrame();
     /// Draws what was collected.
     void flush();
-    /// Forgets what was collected.
-    void discard();
 
-    const std::vector<Command>& getCommands() const { return commands_; }
-    const std::vector<Vertex>& getVertices() const { return vertices_; }
     /// Since `beginFrame`.
     int getDrawCalls() const { return drawCalls_; }
 
@@ -88,6 +73,18 @@ private:
         bool flipped = false;
     };
 
+    /// One draw call: a run of quads, or a node's own drawing.
+    struct Command {
+        Texture* texture = nullptr;
+        Blend blend;
+        /// In design points.
+        std::optional<Rect> scissor;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        std::function<void()> custom;
+    };
+
+    void discard();
     void setTarget(const Target& target);
     void applyScissor(const std::optional<Rect>& scissor) const;
     void drawQuads(const Command& command);

@@ -78,6 +78,10 @@ void SpriteFrameCache::removeUnusedSheets() {
     }
 }
 
+void SpriteFrameCache::forgetUnloadedSheets() {
+    std::erase_if(sheets_, [](const auto& entry) { return entry.second.frames.empty(); });
+}
+
 void SpriteFrameCache::clear() {
     frames_.clear();
     sheets_.clear();

@@ -41,6 +41,8 @@ public:
     void removeFrame(const std::string& name) { frames_.erase(name); }
     /// Drops the sheets of which no frame is in use.
     void removeUnusedSheets();
+    /// Sheets that are not loaded are read from their files again when they are next added.
+    void forgetUnloadedSheets();
     void clear();
 
     /// Null, and reported as a missing file, when no loaded sheet has the frame.

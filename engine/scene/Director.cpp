@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
+#include "engine/scene/ParticleRecipe.h"
 #include "engine/text/TextRaster.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ namespace engine {
 Director& Director::shared() {
     static auto* director = new Director;
     return *director;
+}
+
+void Director::replaceScene(Scene* scene) {
+    // A scene that is passed over never exits, and its actions may hold it.
+    const Ref<Scene> passedOver = std::exchange(next_, scene);
+    if (passedOver && passedOver != scene && passedOver != running_) passedOver->cleanup();
 }
 
 void Director::tick(float dt) {
@@ -41,7 +48,6 @@ void Director::switchScene() {
     dismissScene();
     running_ = scene;
     scene->onEnter();
-    scene->onEnterTransitionDidFinish();
 }
 
 void Director::draw() {
@@ -72,8 +78,14 @@ void Director::purgeCachedData() {
     purgeFonts();
 }
 
+void Director::purgeCachedFileData() {
+    SpriteFrameCache::shared().forgetUnloadedSheets();
+    ParticleRecipe::purgeCache();
+    purgeFonts();
+}
+
 void Director::end() {
-    if (const Ref<Scene> waiting = std::move(next_)) waiting->cleanup();
+    replaceScene(nullptr);
     dismissScene();
     drainAutoreleasePool();
     SpriteFrameCache::shared().clear();

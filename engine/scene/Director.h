@@ -14,7 +14,7 @@ public:
     static Director& shared();
 
     /// Shows `scene` from the next frame on; the old one exits and is cleaned up then. Also starts the first scene.
-    void replaceScene(Scene* scene) { next_ = scene; }
+    void replaceScene(Scene* scene);
     /// Null before the first frame.
     Scene* getRunningScene() const { return running_; }
 
@@ -34,13 +34,14 @@ public:
     /// While stopped, `tick` lets no time pass.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
     /// The seconds between frames that the game asks the host for.
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
 
-    /// Drops unused sheets and textures and the parsed fonts.
+    /// Drops unused sheets and textures, and closes the fonts.
     void purgeCachedData();
+    /// Forgets what was parsed from files and can be read again: fonts, particle files and sheets that are not loaded.
+    void purgeCachedFileData();
     /// Ends the scene and empties the timers and caches, at once.
     void end();
 

@@ -43,7 +43,6 @@ public:
     bool initWithColor(Color4 color, Size size);
 
     void setBlend(Blend blend) { blend_ = blend; }
-    Blend getBlend() const { return blend_; }
 
     void draw(const Transform& world) override;
 

@@ -1,7 +1,6 @@
 #include "engine/scene/MenuItem.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
 namespace engine {
@@ -54,20 +53,6 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     item->setSelectedImage(selected == normal ? nullptr : selected);
     item->setDisabledImage(disabled == normal ? nullptr : disabled);
     return item;
-}
-
-MenuItemSprite* MenuItemSprite::createWithFiles(const std::string& normal, const std::string& selected,
-                                                Callback callback) {
-    const auto face = [](const std::string& name) { return name.empty() ? nullptr : Sprite::create(name); };
-    return create(face(normal), face(selected), std::move(callback));
-}
-
-MenuItemSprite* MenuItemSprite::createWithFrameNames(const std::string& normal, const std::string& selected,
-                                                     Callback callback) {
-    const auto face = [](const std::string& name) {
-        return name.empty() ? nullptr : Sprite::createWithFrameName(name);
-    };
-    return create(face(normal), face(selected), std::move(callback));
 }
 
 void MenuItemSprite::replaceFace(Ref<Node>& slot, Node* face) {

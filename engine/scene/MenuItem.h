@@ -58,11 +58,6 @@ class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Callback callback = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Callback callback);
-    /// From picture files, and from frames of the loaded sheets. An empty name is no face.
-    static MenuItemSprite* createWithFiles(const std::string& normal, const std::string& selected,
-                                           Callback callback = nullptr);
-    static MenuItemSprite* createWithFrameNames(const std::string& normal, const std::string& selected,
-                                                Callback callback = nullptr);
 
     /// The normal face gives the item its size.
     void setNormalImage(Node* face);
@@ -70,7 +65,6 @@ public:
     void setDisabledImage(Node* face);
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selectedFace_; }
-    Node* getDisabledImage() const { return disabled_; }
 
     void setEnabled(bool enabled) override;
     void selected() override;

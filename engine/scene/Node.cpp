@@ -118,9 +118,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child);
-    if (!running_) return;
-    child->onEnter();
-    if (child->running_) child->onEnterTransitionDidFinish();
+    if (running_) child->onEnter();
 }
 
 void Node::insertChild(Ref<Node> child) {
@@ -190,12 +188,6 @@ Point Node::convertToWorldSpace(Point local) const {
 Point Node::convertToNodeSpace(Point world) const {
     return getWorldTransform().inverse().apply(world);
 }
-Point Node::convertToWorldSpaceAR(Point local) const {
-    return convertToWorldSpace(local + anchorInPoints());
-}
-Point Node::convertToNodeSpaceAR(Point world) const {
-    return convertToNodeSpace(world) - anchorInPoints();
-}
 
 void Node::runAction(const Action& action, int tag) {
     if (!actions_) actions_ = std::make_unique<ActionRunner>(*this);
@@ -221,13 +213,11 @@ int Node::getNumberOfRunningActions() const {
 void Node::onEnter() {
     running_ = true;
     resume();
-    forEachChild(*this, [](Node& child) {
-        if (!child.running_) child.onEnter();
+    // A child may take this node out of the scene again before the others have entered.
+    const Ref<Node> alive = this;
+    forEachChild(*this, [this](Node& child) {
+        if (running_ && !child.running_) child.onEnter();
     });
-}
-
-void Node::onEnterTransitionDidFinish() {
-    forEachChild(*this, [](Node& child) { child.onEnterTransitionDidFinish(); });
 }
 
 void Node::onExit() {

@@ -48,7 +48,6 @@ public:
     Point getAnchorPoint() const { return anchor_; }
     /// When set, the position is that of the bottom-left corner; the node still turns about its anchor.
     void setIgnoreAnchorForPosition(bool ignore);
-    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(Size size);
     Size getContentSize() const { return contentSize_; }
     /// In the parent's space.
@@ -97,13 +96,11 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-    // Spaces. The plain forms count from the node's bottom-left corner, the AR forms from its anchor.
+    // Spaces. A node's own counts from its bottom-left corner.
     const Transform& getTransform() const;
     Transform getWorldTransform() const;
     Point convertToWorldSpace(Point local) const;
     Point convertToNodeSpace(Point world) const;
-    Point convertToWorldSpaceAR(Point local) const;
-    Point convertToNodeSpaceAR(Point world) const;
 
     // Actions.
     void runAction(const Action& action, int tag = kNoTag);
@@ -118,8 +115,6 @@ public:
     // Life in the running scene. Overrides call the base.
     bool isRunning() const { return running_; }
     virtual void onEnter();
-    /// Follows `onEnter` of the whole tree that entered.
-    virtual void onEnterTransitionDidFinish();
     virtual void onExit();
     /// Stops the actions and timers of the node and its descendants.
     virtual void cleanup();

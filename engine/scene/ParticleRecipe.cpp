@@ -9,6 +9,11 @@
 namespace engine {
 namespace {
 
+/// Far above what any effect needs; a damaged count must not fill the memory.
+constexpr int kMostParticles = 10000;
+
+std::map<std::string, ParticleRecipe> recipes;
+
 ParticleRecipe parse(const Value& file) {
     const auto range = [&](const std::string& key) {
         return ParticleRecipe::Range{file[key].asFloat(), file[key + "Var"].asFloat()};
@@ -50,18 +55,22 @@ ParticleRecipe parse(const Value& file) {
 }  // namespace
 
 const ParticleRecipe* ParticleRecipe::load(const std::string& plist) {
-    static std::map<std::string, ParticleRecipe> recipes;
     if (const auto known = recipes.find(plist); known != recipes.end()) return &known->second;
 
     const Value file = readPlist(plist);
     if (file.isNull()) return nullptr;
-    if (!file["texture"].isText() || file["totalParticles"].asInt() <= 0) {
+    const int total = file["totalParticles"].asInt();
+    if (!file["texture"].isText() || total <= 0 || total > kMostParticles) {
         logError("%s is not a particle file", plist.c_str());
         return nullptr;
     }
     ParticleRecipe& recipe = recipes[plist] = parse(file);
     recipe.texture = files::beside(plist, file["texture"].asString());
     return &recipe;
+}
+
+void ParticleRecipe::purgeCache() {
+    recipes.clear();
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ struct ParticleRecipe {
 
     /// Parsed once for each file; null, with a line in the log, when it is missing or malformed.
     static const ParticleRecipe* load(const std::string& plist);
+    /// Ends the life of every recipe that `load` gave.
+    static void purgeCache();
 
     std::string texture;
     Mode mode = Mode::Gravity;

@@ -44,12 +44,6 @@ void Particles::stopSystem() {
     active_ = false;
 }
 
-void Particles::resetSystem() {
-    active_ = true;
-    elapsed_ = due_ = 0;
-    particles_.clear();
-}
-
 void Particles::onEnter() {
     Node::onEnter();
     scheduleUpdate();
@@ -132,7 +126,7 @@ void Particles::update(float dt) {
 }
 
 void Particles::draw(const Transform& world) {
-    if (!texture_ || particles_.empty()) return;
+    if (particles_.empty()) return;
     const Rect source({}, texture_->getContentSize());
     const Point here = positionType_ == PositionType::Free ? convertToWorldSpace({}) : Point();
     for (const Particle& p : particles_) {

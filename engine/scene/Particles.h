@@ -22,21 +22,14 @@ public:
     static Particles* create(const std::string& plist);
     static Particles* create(const ParticleRecipe& recipe, Texture* texture);
 
-    /// This emitter's own copy; changes apply to the particles born from now on.
-    ParticleRecipe& recipe() { return recipe_; }
+    /// Applies to the particles born from now on.
     void setAngle(float degrees) { recipe_.angle.base = degrees; }
-    void setDuration(float seconds) { recipe_.duration = seconds; }
-    void setTexture(Texture* texture) { texture_ = texture; }
-    Texture* getTexture() const { return texture_; }
     void setPositionType(PositionType type) { positionType_ = type; }
     /// Leaves its parent once it has stopped and its last particle is gone.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
 
     /// Stops emitting; living particles live on.
     void stopSystem();
-    /// Starts over, without the living particles.
-    void resetSystem();
-    bool isActive() const { return active_; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void onEnter() override;

@@ -4,23 +4,12 @@
 
 namespace engine {
 
-/// Shows a part of a sprite's picture, by percent. Anchored at its centre.
+/// A bar that shows the left part of a sprite's picture, by percent. Anchored at its centre.
 class ProgressTimer : public Node {
 public:
-    enum class Type {
-        /// A sector that grows from twelve o'clock.
-        Clockwise,
-        CounterClockwise,
-        /// A bar.
-        LeftToRight,
-        BottomToTop,
-    };
-
     /// Null for a null sprite.
     static ProgressTimer* create(Sprite* sprite);
 
-    Sprite* getSprite() const { return sprite_; }
-    void setType(Type type) { type_ = type; }
     /// Clamped to 0 to 100.
     void setPercentage(float percent);
     float getPercentage() const { return percent_; }
@@ -29,7 +18,6 @@ public:
 
 private:
     Ref<Sprite> sprite_;
-    Type type_ = Type::Clockwise;
     float percent_ = 0;
 };
 

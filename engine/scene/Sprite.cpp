@@ -17,10 +17,6 @@ Sprite* Sprite::create(const std::string& file) {
     return createWithTexture(TextureCache::shared().addImage(file));
 }
 
-Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return createWithTexture(TextureCache::shared().addImage(file), rect);
-}
-
 Sprite* Sprite::createWithTexture(Texture* texture) {
     return texture ? createWithTexture(texture, {{}, texture->getContentSize()}) : nullptr;
 }

@@ -15,7 +15,6 @@ public:
     /// Shows nothing.
     static Sprite* create();
     static Sprite* create(const std::string& file);
-    static Sprite* create(const std::string& file, const Rect& rect);
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, const Rect& rect);
     static Sprite* createWithFrame(SpriteFrame* frame);
@@ -40,8 +39,6 @@ public:
 
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }
-    bool isFlipX() const { return flipX_; }
-    bool isFlipY() const { return flipY_; }
     void setBlend(Blend blend) { blend_ = blend; }
     Blend getBlend() const { return blend_; }
 
@@ -64,7 +61,6 @@ public:
 
     Texture* getTexture() const { return texture_; }
     void setBlend(Blend blend) { blend_ = blend; }
-    Blend getBlend() const { return blend_; }
 
     void visit(const Transform& parent) override;
 

@@ -35,10 +35,6 @@ void Label::setStyle(const TextStyle& style) {
     render();
 }
 
-void Label::setFontSize(float size) {
-    if (std::exchange(style_.size, size) != size) render();
-}
-
 void Label::render() {
     initWithTexture(Texture::create([text = text_, style = style_] { return rasterizeText(text, style); }));
 }

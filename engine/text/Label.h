@@ -27,7 +27,6 @@ public:
     const std::string& getString() const override { return text_; }
     void setStyle(const TextStyle& style);
     const TextStyle& getStyle() const { return style_; }
-    void setFontSize(float size);
     float getFontSize() const { return style_.size; }
 
 private:

@@ -15,7 +15,6 @@ namespace {
 using namespace host;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 /// After a stall the game loses time rather than jump.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kBadOption = 2;
@@ -111,7 +110,7 @@ void play(Activity& activity, Surface& surface) {
             activity.draw();
             surface.swap();
         }
-        due = std::max(due + kFrameTime, Clock::now());
+        due = std::max(due + activity.getFrameInterval(), Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

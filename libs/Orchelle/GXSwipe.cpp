@@ -1,7 +1,5 @@
 #include "libs/Orchelle/GXSwipe.h"
 
-#include "engine/core/Text.h"
-
 using namespace engine;
 
 void GXSwipe::setEnable(bool enabled) {
@@ -18,7 +16,7 @@ void GXSwipe::ccTouchesBegan(const Touches& touches) {
     if (touches.empty() || !getDelegate()) return;
     std::vector<std::string> points;
     for (const Touch& touch : touches) {
-        points.push_back(format("{%f,%f}", touch.location.x, touch.location.y));
+        points.push_back(toString(touch.location));
     }
     getDelegate()->controlNewPosition(this, touches.front().location);
     // The first call may have ended the scene.

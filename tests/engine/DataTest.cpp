@@ -43,6 +43,18 @@ TEST_F(Data, DamagedAndMissingFilesGiveNull) {
     EXPECT_EQ(files::getMissingCount(), before + 1);
 }
 
+TEST_F(Data, HalfAPictureIsNoPicture) {
+    Image noise(64, 64);
+    for (Color4& pixel : noise.pixels)
+        pixel.r = static_cast<std::uint8_t>(random48());
+    for (const char* name : {"noise.png", "noise.jpg"}) {
+        ASSERT_TRUE(noise.save(files::fullPath(name)));
+        const std::string bytes = *files::read(name);
+        EXPECT_TRUE(Image::decode(bytes)) << name;
+        EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() * 3 / 4))) << name;
+    }
+}
+
 TEST_F(Data, SpritesOutliveTheirSheet) {
     Image(8, 8).save(files::fullPath("sheet.png"));
     writeAsset("sheet.plist",
@@ -53,6 +65,7 @@ TEST_F(Data, SpritesOutliveTheirSheet) {
     Sprite* sprite = add(Sprite::createWithFrameName("f"));
     frames.removeSheet("sheet.plist");
     TextureCache::shared().clear();
+    Director::shared().purgeCachedFileData();
     runFrames(1);
     EXPECT_FALSE(frames.find("f"));
     EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 8);

@@ -77,7 +77,8 @@ TEST_F(Drawing, ABatchIsOneCallInZOrderWithItsBlend) {
     SpriteBatch* batch = add(SpriteBatch::create("flag.png"));
     for (int i = 0; i < 200; ++i) {
         Sprite* carrier = Sprite::createWithTexture(batch->getTexture(), {});
-        carrier->addChild(Sprite::create("flag.png", {0, i == 0 ? 0 : 30, 100, 30}));
+        carrier->addChild(
+            Sprite::createWithTexture(TextureCache::shared().addImage("flag.png"), {0, i == 0 ? 0 : 30, 100, 30}));
         carrier->setPosition({200, 200});
         batch->addChild(carrier, i == 0 ? 1 : 0);
     }

@@ -111,4 +111,30 @@ TEST_F(Actions, MayRemoveTheirNodeAndReplaceTheScene) {
     EXPECT_EQ(Node::getAliveCount(), 1);
 }
 
+TEST_F(Actions, DoNotKeepASceneThatWasPassedOver) {
+    Scene* first = Scene::create();
+    first->runAction(act::call(first, [] {}));
+    Director::shared().replaceScene(first);
+    Director::shared().replaceScene(Scene::create());
+    runFrames(1);
+    EXPECT_EQ(Node::getAliveCount(), 1);
+}
+
+TEST_F(Timers, DoNotStartUnderAParentThatLeftWhileEntering) {
+    struct Quitter : Node {
+        void onEnter() override {
+            Node::onEnter();
+            getParent()->removeFromParent(false);
+        }
+    };
+    const Ref<Node> parent = Node::create();
+    Counter* counter = make<Counter>();
+    parent->addChild(make<Quitter>());
+    parent->addChild(counter);
+    counter->schedule(&Counter::count);
+    add(parent.get());
+    runFrames(3);
+    EXPECT_EQ(counter->calls, 0);
+}
+
 }  // namespace

@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(LayoutReader, BindsMembersAndButtonsToTheCustomClass) {
-    const Value title = node("Sprite", {{"memberVarAssignmentType", 1}, {"memberVarAssignmentName", "m_title"}, {"zOrder", 7}});
+    const Value title =
+        node("Sprite", {{"memberVarAssignmentType", 1}, {"memberVarAssignmentName", "m_title"}, {"zOrder", 7}});
     const Value top = node("Layer", {{"customClass", "TestScreen"}},
                            {title, node("Teapot", {}), button(1, "anything"), button(2, ""), node("BitmapLabel", {})});
     auto* screen = dynamic_cast<Screen*>(CCBReader::nodeGraphFromDictionary(document(top)));
@@ -70,12 +71,31 @@ TEST_F(LayoutReader, BindsMembersAndButtonsToTheCustomClass) {
 
 TEST_F(LayoutReader, PlacesNodesFromTheEdgesOfWhatIsVisible) {
     // 1280 x 720 shows the design's 1280 x 800 from y = 40, and positions are doubled.
-    const std::pair<int, Point> cases[] = {{0, {200, 100}},  {1, {-40, 20}},   {2, {600, 20}},  {4, {600, 380}},
+    const std::pair<int, Point> cases[] = {{0, {200, 100}}, {1, {-40, 20}},   {2, {600, 20}},  {4, {600, 380}},
                                            {6, {600, 380}}, {9, {1240, 740}}, {10, {-40, -20}}};
     for (const auto& [reference, expected] : cases) {
-        const Value top = node("Node", {{"refPointType", reference}, {"position", Value::Array{100, 50}}, {"positionRelative", Value::Array{-20, -10}}});
+        const Value top = node("Node", {{"refPointType", reference},
+                                        {"position", Value::Array{100, 50}},
+                                        {"positionRelative", Value::Array{-20, -10}}});
         EXPECT_EQ(CCBReader::nodeGraphFromDictionary(document(top))->getPosition(), expected) << reference;
     }
+}
+
+TEST_F(LayoutReader, BuildsEmittersAndGradients) {
+    const Value emitter = node("Particles", {{"tag", 1},
+                                             {"spriteFile", "particle_dot.png"},
+                                             {"totalParticles", 5},
+                                             {"emissionRate", 100},
+                                             {"life", 9},
+                                             {"duration", -1}});
+    const Value top = node("LayerGradient", {{"opacity", 200}, {"color", Value::Array{1, 2, 3}}}, {emitter});
+    auto* gradient = dynamic_cast<LayerGradient*>(CCBReader::nodeGraphFromDictionary(document(top)));
+    ASSERT_TRUE(gradient);
+    EXPECT_EQ(gradient->getColor(), (Color{1, 2, 3}));
+    auto* particles = gradient->getChildByTag<Particles>(1);
+    ASSERT_TRUE(particles);
+    particles->update(1);
+    EXPECT_EQ(particles->getParticleCount(), 5);
 }
 
 TEST_F(LayoutReader, CopesWithWhatItDoesNotKnow) {
@@ -90,17 +110,20 @@ TEST_F(LayoutReader, CopesWithWhatItDoesNotKnow) {
 
 TEST_F(LayoutReader, AnEditorGetsPlainNodesAndTheirExtraProperties) {
     Value extra;
-    Node* top = CCBReader::nodeGraphForEditing(document(node("Layer", {{"customClass", "TestScreen"}, {"tag", -1}})), extra);
+    Node* top =
+        CCBReader::nodeGraphForEditing(document(node("Layer", {{"customClass", "TestScreen"}, {"tag", -1}})), extra);
     EXPECT_FALSE(dynamic_cast<CObject*>(top));
     EXPECT_EQ(top->getTag(), 1);
     EXPECT_EQ(extra["1"]["customClass"].asString(), "TestScreen");
 }
 
 TEST_F(LayoutReader, EveryLayerClassOfTheGameIsRegistered) {
-    for (const char* name : {"CObject", "GameOverLayer", "GameOverLayerBase", "OptionsLayer", "OptionsLayerBase",
-          "PauseMenuLayer", "PauseMenuLayerBase", "ScoreBarLayer", "ScoreBarLayerBase", "ShareImageLayer", "ShopLayer",
-          "ShopLayerBase", "StartMenuLayer", "StartMenuLayerBase", "StaticGameUIBase", "UserInfoLayerBase",
-          "CHelpFuncSprite", "LoadingLayer", "PublicizePanel", "PaySMSLayer", "PayOtherLayer"}) {
+    for (const char* name :
+         {"CObject",           "GameOverLayer",      "GameOverLayerBase", "OptionsLayer",       "OptionsLayerBase",
+          "PauseMenuLayer",    "PauseMenuLayerBase", "ScoreBarLayer",     "ScoreBarLayerBase",  "ShareImageLayer",
+          "ShopLayer",         "ShopLayerBase",      "StartMenuLayer",    "StartMenuLayerBase", "StaticGameUIBase",
+          "UserInfoLayerBase", "CHelpFuncSprite",    "LoadingLayer",      "PublicizePanel",     "PaySMSLayer",
+          "PayOtherLayer"}) {
         EXPECT_TRUE(CCBReader::createCustomClassWithName(name)) << name;
     }
 }

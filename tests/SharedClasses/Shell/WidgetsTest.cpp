@@ -39,7 +39,7 @@ TEST_F(Widgets, ABoxIsTiledWithoutGapsAndFadesAsOne) {
     std::set<std::pair<int, int>> cells;
     const std::function<void(Node*)> visit = [&](Node* node) {
         if (static_cast<Sprite*>(node)->getTexture()) {
-            const Point centre = node->convertToWorldSpaceAR({});
+            const Point centre = node->getParent()->convertToWorldSpace(node->getPosition());
             cells.emplace(std::lround(centre.x), std::lround(centre.y));
             EXPECT_EQ(std::pair(node->getOpacity(), node->getColor()), std::pair(std::uint8_t{99}, kWhite));
         }

@@ -97,15 +97,19 @@ TEST_F(Lifecycle, TheBackgroundSavesAndSilencesAndTheForegroundPauses) {
 }
 
 TEST_F(Lifecycle, ThePictureComesBackAfterEveryLostContext) {
-    run("stage 1; wait 3");
-    Director::shared().stopAnimation();
-    const Image before = Director::shared().captureFrame();
-    for (int loss = 0; loss < 2; ++loss) {
-        calls();
-        run("lose-context; wait 0.5");
-        EXPECT_EQ(callsAmong({"setIsLoading", "showLoadingAnimation", "hideLoadingAnimation"}),
-                  (std::vector<std::string>{"setIsLoading", "showLoadingAnimation", "hideLoadingAnimation"}));
-        EXPECT_TRUE(Director::shared().captureFrame().pixels == before.pixels);
+    // The menu's water is drawn from GL buffers of its own. It is still calm, so drawing does not move it.
+    for (const char* screen : {"menu; wait 0.5", "stage 1; wait 3"}) {
+        run(screen);
+        Director::shared().stopAnimation();
+        const Image before = Director::shared().captureFrame();
+        for (int loss = 0; loss < 2; ++loss) {
+            calls();
+            run("lose-context; wait 0.5");
+            EXPECT_EQ(callsAmong({"setIsLoading", "showLoadingAnimation", "hideLoadingAnimation"}),
+                      (std::vector<std::string>{"setIsLoading", "showLoadingAnimation", "hideLoadingAnimation"}));
+            EXPECT_TRUE(Director::shared().captureFrame().pixels == before.pixels) << screen;
+        }
+        Director::shared().startAnimation();
     }
 }
 
@@ -170,6 +174,24 @@ TEST_F(Lifecycle, TwoCreditsInARowBothCount) {
 
     run("background");
     EXPECT_EQ(PlayerEntity_Wrapper::loadFromFile().gainMoneyEx, before.gainMoneyEx + 100);
+}
+
+TEST_F(Lifecycle, ALockedStageIsAskedForByItsPageAndAnnounced) {
+    run("menu; wait 1");
+    GameApplicationBase* application = GameApplicationBase::sharedApplication();
+    for (int page : {0, 4}) {
+        application->requestNewStage(page);
+    }
+    run("wait 1");
+    EXPECT_EQ(state("dialogs"), 0);
+
+    application->tipforUnlockStage();
+    EXPECT_EQ(state("dialogs"), 1);
+    run("answer 0; wait 1");
+    calls();
+    application->requestNewStage(2);
+    run("wait 1");
+    EXPECT_NE(drive::toLine(calls()).find("CARIBBEAN"), std::string::npos);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ protected:
     }
 
     static void collectButtons(const Node& node, std::vector<Point>& centres) {
-        if (dynamic_cast<const MenuItem*>(&node)) centres.push_back(node.convertToWorldSpaceAR({}));
+        if (dynamic_cast<const MenuItem*>(&node))
+            centres.push_back(node.getParent()->convertToWorldSpace(node.getPosition()));
         for (Node* child : node.getChildren()) {
             collectButtons(*child, centres);
         }
