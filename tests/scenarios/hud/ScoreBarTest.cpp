@@ -3,6 +3,7 @@
 #include "Classes/Hud/GameSceneTipContrller.h"
 #include "Classes/Hud/NumberScrollLabel.h"
 #include "Classes/Hud/ProcessSprite.h"
+#include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/Hud/GameSceneTipLayer.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/StaticGameUIBase.h"
@@ -10,6 +11,8 @@
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
 #include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
+#include "SharedClasses/MisssionSystem/MSController.h"
+#include "SharedClasses/MisssionSystem/MSMissionExtractingManager.h"
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "bridge/Store.h"
 #include "tests/drive/Probe.h"
@@ -233,6 +236,19 @@ TEST_F(ScoreBar, TheDeveloperPanelWorksAndClosesWithoutATrace) {
     EXPECT_EQ(box->getChildrenCount(), 1);
 }
 
+TEST_F(ScoreBar, TheDeveloperPanelGrantsFreeShotsAndSwapsTheMission) {
+    start();
+    CDebugBox::addCannon("12");
+    EXPECT_EQ(DRFreeWeaponController::shareDRFreeWeaponController()->getRemainFreeCannonCount(), 12);
+    for (int id : {71005, 71001}) {
+        CDebugBox::changeMissionId(std::to_string(id));
+        wait(4);
+        const MissionModel* running = MSController::sharedMissionController()->getCurrentMission();
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running, MSMissionExtractingManager::getInstance()->getMissionByID(id));
+    }
+}
+
 TEST_F(ScoreBar, TheDormantHintsAndEffectsFindTheirPictures) {
     start();
     Node* canvas = Node::create();
@@ -250,6 +266,9 @@ TEST_F(ScoreBar, TheDormantHintsAndEffectsFindTheirPictures) {
     tips->showUserCenterRegisterTip();
     tips->showFishSessionTip(1);
     tips->hideFishSessionTip();
+    scene().saveImage(nullptr);
+    wait(1);
+    ui().showShareRankingLayer();
     ui().AddBigPrize();
     ui().showGetMoneyLayer({19, 48});
     const int coins = player().getCoins();
