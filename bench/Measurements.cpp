@@ -1,0 +1,260 @@
+#include "bench/Measurements.h"
+
+#include <GLES/gl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "SharedClasses/Play/GameSceneBase.h"
+#include "bench/BareReplay.h"
+#include "bench/BusySea.h"
+#include "engine/Engine.h"
+#include "tests/drive/Driver.h"
+
+using namespace engine;
+
+namespace bench {
+namespace {
+
+constexpr int kFramesPerSecond = drive::Driver::kFramesPerSecond;
+constexpr int kBusyFish = 100;
+constexpr int kStageCount = 4;
+constexpr double kMiB = 1 << 20;
+
+double secondsOn(clockid_t clock) {
+    timespec now;
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+double secondsFor(clockid_t clock, Work work) {
+    const double start = secondsOn(clock);
+    work();
+    return secondsOn(clock) - start;
+}
+
+double percentile(std::vector<double> samples, int percent) {
+    std::ranges::sort(samples);
+    return samples[(samples.size() - 1) * percent / 100];
+}
+
+double residentMiB() {
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+/// The driver's game at 1280 x 720 on a fresh profile, with a frame's steps apart so that each can be timed.
+class Game : public drive::Driver {
+public:
+    Game() : Driver({}) {}
+    ~Game() {
+        end();
+        for (const std::string& fault : takeFaults())
+            require(false, fault);
+    }
+
+    void require(bool holds, const std::string& fault) {
+        if (holds) return;
+        std::cerr << "tidalune-bench: " << fault << '\n';
+        getSandbox().removeTempFolder();
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    GameSceneBase& enterStage(int stage) {
+        run(format("stage %d", stage));
+        require(GameSceneBase::current() != nullptr, "the stage does not start");
+        return *GameSceneBase::current();
+    }
+
+    void update() {
+        getSandbox().moveClock(1.0 / kFramesPerSecond);
+        getSandbox().getActivity().update(1.0f / kFramesPerSecond);
+    }
+
+    /// The list stays in the renderer until the next one is begun.
+    const Renderer& buildDrawList() {
+        Renderer::shared().discard();
+        Director::shared().getRunningScene()->visit({});
+        return Renderer::shared();
+    }
+
+    void drawAndWait() {
+        getSandbox().getActivity().draw();
+        glFinish();
+    }
+
+    /// Calls `frame` for `frames` busy frames, once the stage's title has gone and the pools are filled.
+    void playBusy(int fish, int frames, const std::function<void()>& frame) {
+        constexpr int kWarmUpFrames = 5 * kFramesPerSecond;
+        GameSceneBase& scene = enterStage(1);
+        BusySea sea(scene, fish);
+        for (int i = -kWarmUpFrames; i < frames; ++i) {
+            sea.restock();
+            i < 0 ? update() : frame();
+            require(!scene.getIsPause(), "the busy sea has paused");
+        }
+    }
+};
+
+Figures measureBusyFrame(int fish) {
+    constexpr int kFrames = 40 * kFramesPerSecond;
+    Game game;
+    std::vector<double> work, drawCalls, quads;
+    game.playBusy(fish, kFrames, [&] {
+        work.push_back(secondsFor(CLOCK_THREAD_CPUTIME_ID, [&] {
+            game.update();
+            game.buildDrawList();
+        }));
+        const auto& commands = Renderer::shared().getCommands();
+        drawCalls.push_back(static_cast<double>(commands.size()));
+        quads.push_back(static_cast<double>(commands.back().firstQuad + commands.back().quadCount));
+    });
+    return {{"median_ms", percentile(work, 50) * 1000},
+            {"p99_ms", percentile(work, 99) * 1000},
+            {"calls_median", percentile(drawCalls, 50)},
+            {"calls_most", percentile(drawCalls, 100)},
+            {"quads", percentile(quads, 50)}};
+}
+
+Figures measureDrawnFrame(double) {
+    constexpr int kFrames = 4 * kFramesPerSecond;
+    const auto picture = [] {
+        const Size size = View::shared().getFrameSize();
+        return Image::readFramebuffer(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)).pixels;
+    };
+    Game game;
+    std::vector<double> whole, bare, ratios;
+    game.playBusy(kBusyFish, kFrames, [&] {
+        whole.push_back(secondsFor(CLOCK_MONOTONIC, [&] {
+            game.update();
+            game.drawAndWait();
+        }));
+        const bool isCompared = whole.size() == 1;
+        const auto drawn = isCompared ? picture() : std::vector<Color4>();
+        const BareReplay replay(game.buildDrawList());
+        bare.push_back(secondsFor(CLOCK_MONOTONIC, [&] {
+            replay.draw();
+            glFinish();
+        }));
+        ratios.push_back(whole.back() / bare.back());
+        game.require(!isCompared || std::memcmp(drawn.data(), picture().data(), drawn.size() * sizeof(Color4)) == 0,
+                     "the bare loop draws another picture than the game");
+    });
+    return {{"game_ms", percentile(whole, 50) * 1000},
+            {"bare_ms", percentile(bare, 50) * 1000},
+            {"ratio", percentile(ratios, 50)}};
+}
+
+Figures measureLaunch(double startedAt) {
+    Game game;
+    game.runUntil([] { return Director::shared().getRunningScene() != nullptr; }, 1);
+    game.drawAndWait();
+    return {{"seconds", wallSeconds() - startedAt}, {"cpu_seconds", secondsOn(CLOCK_PROCESS_CPUTIME_ID)}};
+}
+
+Figures measureStartMenu(double) {
+    Game game;
+    game.run("menu");
+    std::vector<double> work;
+    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+        work.push_back(secondsFor(CLOCK_THREAD_CPUTIME_ID, [&] {
+            game.update();
+            game.buildDrawList();
+        }));
+    }
+    return {{"median_ms", percentile(work, 50) * 1000}, {"p99_ms", percentile(work, 99) * 1000}};
+}
+
+/// Plays like a player who never runs dry.
+void playOneSecond(Game& game) {
+    constexpr int kLowCoins = 200;
+    if ((*game.run("state"))["coins"].asInt() < kLowCoins) game.run("coins 1000");
+    game.run("bot 1");
+    // The driver's record of the Java calls would count as the game's memory.
+    game.run("calls");
+}
+
+/// The time is simulated, so the loading screen's fixed waits cost nothing.
+Figures measureStage(int stage) {
+    constexpr int kPlaySeconds = 600;
+    Game game;
+    game.run("menu");
+    const double cpuBefore = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    const double loading = secondsFor(CLOCK_MONOTONIC, [&] {
+        game.enterStage(stage);
+        game.drawAndWait();
+    });
+    const double cpu = secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+
+    std::size_t textureBytes = 0;
+    for (int second = 0; second < kPlaySeconds; ++second) {
+        playOneSecond(game);
+        textureBytes = std::max(textureBytes, Texture::getTotalBytes());
+    }
+    return {{"load_seconds", loading},
+            {"load_cpu_seconds", cpu},
+            {"texture_MiB", static_cast<double>(textureBytes) / kMiB}};
+}
+
+Figures measureHour(double) {
+    constexpr int kEarly = 10 * 60, kLate = 60 * 60, kLongestWave = 15 * 60;
+    Game game;
+    GameSceneBase& scene = game.enterStage(1);
+    Figures figures;
+    int second = 0;
+
+    // Plays until `from`, and on to where the next wave gives way to its prize season: the sea is empty then.
+    const auto sampleAfter = [&](int from, const std::string& suffix) {
+        for (bool wasSeason = true;; ++second) {
+            const bool isSeason = scene.isPlayingGameMainSessionController();
+            if (second >= from && isSeason && !wasSeason) break;
+            wasSeason = isSeason;
+            game.require(second < from + kLongestWave, "the wave does not end");
+            playOneSecond(game);
+        }
+        figures["minute" + suffix] = second / 60.0;
+        figures["nodes" + suffix] = Node::getAliveCount();
+        figures["texture_MiB" + suffix] = static_cast<double>(Texture::getTotalBytes()) / kMiB;
+        figures["resident_MiB" + suffix] = residentMiB();
+    };
+    const double cpuBefore = secondsOn(CLOCK_THREAD_CPUTIME_ID);
+    figures["seconds"] = secondsFor(CLOCK_MONOTONIC, [&] {
+        sampleAfter(kEarly, "_early");
+        sampleAfter(kLate, "_late");
+    });
+    figures["cpu_seconds"] = secondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+    figures["shots"] = scene.getShotsFired();
+    game.require(scene.getShotsFired() > kLate, "the bot has stopped firing");
+    return figures;
+}
+
+}  // namespace
+
+double wallSeconds() {
+    return secondsOn(CLOCK_MONOTONIC);
+}
+
+const std::vector<Measurement>& measurements() {
+    static const std::vector<Measurement> all = [] {
+        std::vector<Measurement> list{
+            {"BusyFrame", [](double) { return measureBusyFrame(kBusyFish); }},
+            {"FourTimesTheFish", [](double) { return measureBusyFrame(4 * kBusyFish); }},
+            {"DrawnFrame", measureDrawnFrame},
+            {"Launch", measureLaunch},
+            {"StartMenu", measureStartMenu},
+        };
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            list.push_back({format("Stage%d", stage), [stage](double) { return measureStage(stage); }});
+        }
+        list.push_back({"Hour", measureHour});
+        return list;
+    }();
+    return all;
+}
+
+}  // namespace bench
