@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "SharedClasses/Play/GameSceneBase.h"
+#include "SharedClasses/Player/PlayerActorBase.h"
 #include "bench/BareReplay.h"
 #include "bench/BusySea.h"
 #include "engine/Engine.h"
@@ -65,9 +66,11 @@ public:
         std::_Exit(EXIT_FAILURE);
     }
 
+    /// Up to its first drawn frame.
     GameSceneBase& enterStage(int stage) {
         run(format("stage %d", stage));
         require(GameSceneBase::current() != nullptr, "the stage does not start");
+        drawAndWait();
         return *GameSceneBase::current();
     }
 
@@ -122,7 +125,7 @@ Figures measureBusyFrame(int fish) {
 }
 
 Figures measureDrawnFrame(double) {
-    constexpr int kFrames = 4 * kFramesPerSecond;
+    constexpr int kFrames = 2 * kFramesPerSecond;
     const auto picture = [] {
         const Size size = View::shared().getFrameSize();
         return Image::readFramebuffer(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)).pixels;
@@ -160,6 +163,7 @@ Figures measureLaunch(double startedAt) {
 Figures measureStartMenu(double) {
     Game game;
     game.run("menu");
+    game.drawAndWait();
     std::vector<double> work;
     for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
         work.push_back(secondsFor(CLOCK_THREAD_CPUTIME_ID, [&] {
@@ -184,11 +188,9 @@ Figures measureStage(int stage) {
     constexpr int kPlaySeconds = 600;
     Game game;
     game.run("menu");
+    game.drawAndWait();
     const double cpuBefore = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
-    const double loading = secondsFor(CLOCK_MONOTONIC, [&] {
-        game.enterStage(stage);
-        game.drawAndWait();
-    });
+    const double loading = secondsFor(CLOCK_MONOTONIC, [&] { game.enterStage(stage); });
     const double cpu = secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
 
     std::size_t textureBytes = 0;
@@ -211,7 +213,7 @@ Figures measureHour(double) {
     // Plays until `from`, and on to where the next wave gives way to its prize season: the sea is empty then.
     const auto sampleAfter = [&](int from, const std::string& suffix) {
         for (bool wasSeason = true;; ++second) {
-            const bool isSeason = scene.isPlayingGameMainSessionController();
+            const bool isSeason = PlayerActorBase::sharedActor()->getManyFish();
             if (second >= from && isSeason && !wasSeason) break;
             wasSeason = isSeason;
             game.require(second < from + kLongestWave, "the wave does not end");

@@ -32,6 +32,12 @@ Blend premultiplied(Blend blend) {
     return blend;
 }
 
+/// Whether the parallelogram with that centre and those sides misses `area`.
+bool liesOutside(const Rect& area, Point centre, Point across, Point up) {
+    return 2 * std::abs(centre.x - area.midX()) > area.size.width + std::abs(across.x) + std::abs(up.x) ||
+           2 * std::abs(centre.y - area.midY()) > area.size.height + std::abs(across.y) + std::abs(up.y);
+}
+
 /// The state that quads are drawn in.
 void applyQuadState() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -78,6 +84,9 @@ void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& box, 
     const Point origin = world.apply(box.origin);
     const Point across = Point(world.a, world.b) * box.size.width;
     const Point up = Point(world.c, world.d) * box.size.height;
+
+    // Panels wait beside the screen, and each of their pictures would cost a draw call.
+    if (liesOutside(target_.area, origin + (across + up) * 0.5f, across, up)) return;
 
     Vertex* quad = addQuad(&texture, blend);
     quad[0] = {origin, {left, bottom}, color};

@@ -28,12 +28,24 @@ constexpr Color4 vertexColor(Color color, std::uint8_t opacity) {
 /// texture and blend go out in one draw call.
 class Renderer {
 public:
+    /// One draw call: a run of quads, or a node's own drawing.
+    struct Command {
+        Texture* texture = nullptr;
+        Blend blend;
+        /// In design points.
+        std::optional<Rect> scissor;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        std::function<void()> custom;
+    };
+
     static Renderer& shared();
 
     /// Room for a quad whose corners, in world points, are bottom left, bottom right, top left and top right.
     /// Without a texture it is plain colour.
     Vertex* addQuad(Texture* texture, Blend blend);
     /// Draws `source` (pixels of the texture, y down) over `box` of a node. A negative source size flips it.
+    /// A picture that lies wholly outside the target is left out.
     void drawImage(Texture& texture, const Rect& source, const Rect& box, const Transform& world, Color4 color,
                    Blend blend);
     /// A line one point wide.
@@ -51,7 +63,12 @@ public:
     void beginFrame();
     /// Draws what was collected.
     void flush();
+    /// Forgets what was collected.
+    void discard();
 
+    /// What was collected. The benchmark times building it apart from drawing it.
+    const std::vector<Command>& getCommands() const { return commands_; }
+    const std::vector<Vertex>& getVertices() const { return vertices_; }
     /// Since `beginFrame`.
     int getDrawCalls() const { return drawCalls_; }
 
@@ -73,18 +90,6 @@ private:
         bool flipped = false;
     };
 
-    /// One draw call: a run of quads, or a node's own drawing.
-    struct Command {
-        Texture* texture = nullptr;
-        Blend blend;
-        /// In design points.
-        std::optional<Rect> scissor;
-        std::size_t firstQuad = 0;
-        std::size_t quadCount = 0;
-        std::function<void()> custom;
-    };
-
-    void discard();
     void setTarget(const Target& target);
     void applyScissor(const std::optional<Rect>& scissor) const;
     void drawQuads(const Command& command);
