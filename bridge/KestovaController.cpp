@@ -215,7 +215,7 @@ void KestovaController::leaveStageSelect() {
     if (const Ref<StageSelectLayerBase> layer = dynamic_cast<StageSelectLayerBase*>(stageSelectLayer_)) {
         layer->back();
         // It refuses once it has started a game.
-        if (!layer->isExiting()) return;
+        if (!layer->getIsExiting()) return;
     }
     m_nowGameStatus = MainMenuSceneBase::current() ? kStatusStartMenu : kStatusPauseMenu;
 }

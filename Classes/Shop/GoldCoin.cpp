@@ -13,7 +13,12 @@ constexpr int kMenuTagBase = 12344;
 constexpr int kBadgeZ = 5;
 constexpr int kBadgeTag = 100;
 
-constexpr std::pair<const char*, const char*> kBonusBadges[] = {
+struct BonusBadge {
+    const char* product;
+    const char* picture;
+};
+
+constexpr BonusBadge kBonusBadges[] = {
     {"PRODUCT_COIN_100", "SK_Bonus_30.png"},    {"PRODUCT_COIN_200", "SK_Bonus_60.png"},
     {"PRODUCT_COIN_500", "SK_Bonus_150.png"},   {"PRODUCT_COIN_1000", "SK_Bonus_300.png"},
     {"PRODUCT_COIN_5000", "SK_Bonus_1500.png"}, {"PRODUCT_COIN_10000", "SK_Bonus_3000.png"},
@@ -30,6 +35,7 @@ void GoldCoin::draw() {
     const goodInfo& good = getItemData();
     setNormalButton(makeFace(good.imgName, good));
     setSelButton(makeFace(good.imgNameGray, good));
+    if (selButton_) pressedSize_ = selButton_->getContentSize();
     setGoodsItemSprite(MenuItemSprite::create(normalButton_, selButton_, callback(this, &GoldCoin::clickItem)));
 
     menu_ = menus::place(getDelegate()->gridNode(), Menu::create({goodsItemSprite_}), {good.layoutX, good.layoutY}, 1,
@@ -38,14 +44,18 @@ void GoldCoin::draw() {
 }
 
 void GoldCoin::addBonusBadge() {
-    const auto add = [this](const char* picture, float scale, Point offset) {
-        Sprite* badge = menus::place(getDelegate()->gridNode(), menus::fileSprite(picture),
-                                     menu_->getPosition() + offset, kBadgeZ, kBadgeTag);
+    Node* grid = getDelegate()->gridNode();
+    const auto add = [&](const char* picture, float scale, Point offset) {
+        Sprite* badge =
+            menus::place(grid, menus::fileSprite(picture), menu_->getPosition() + offset, kBadgeZ, kBadgeTag);
         if (badge) badge->setScale(scale);
     };
-    const Size face = goodsItemSprite_->getContentSize();
-    if (getItemTag() == products::kPromotionSpree) add("ui_shop_hot.png", 0.8f, {face.width / 6, face.height / 6});
-    for (const auto& [product, picture] : kBonusBadges) {
-        if (getItemTag() == product) add(picture, 0.5f, {face.width / 3, face.height / 2});
+    const auto* bonus = std::ranges::find(kBonusBadges, getItemTag(), &BonusBadge::product);
+    if (bonus != std::end(kBonusBadges)) {
+        add(bonus->picture, 0.5f, {pressedSize_.width / 3, pressedSize_.height / 2});
+    } else if (getItemTag() == products::kPromotionSpree) {
+        add("ui_shop_hot.png", 0.8f, {pressedSize_.width / 6, pressedSize_.height / 6});
+    } else {
+        grid->addChild(Sprite::create(), kBadgeZ, kBadgeTag);
     }
 }

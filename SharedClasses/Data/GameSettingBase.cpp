@@ -81,7 +81,7 @@ const ChestFishData& GameSettingBase::getChestFish(int index) const {
 }
 
 void GameSettingBase::readProductsData() {
-    goodIdArray.clear();
+    goodIdArray.emplace();
     productsText = TLGameDataManager::readDataByFile("products_android.num");
     if (!productsText) return;
 
@@ -89,7 +89,7 @@ void GameSettingBase::readProductsData() {
     wrapper::IAP::sendProductInfoToJava(document.GetDescription());
     const auto group = document.GetSubItemFromArray("root", 0).value_or(CDictionaryDataGather());
     for (int i = 0; i < group.getArrayCount("Item"); ++i) {
-        goodIdArray.push_back(readProduct(group.GetSubItemFromArray("Item", i).value_or(CDictionaryDataGather())));
+        goodIdArray->push_back(readProduct(group.GetSubItemFromArray("Item", i).value_or(CDictionaryDataGather())));
     }
 }
 

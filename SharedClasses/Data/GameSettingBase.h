@@ -39,7 +39,7 @@ public:
     std::vector<ChestFishData> chestFishArray;
     std::vector<TextRecord> achievementDefinitions;
     /// The shop's products, and the JSON text that they were read from.
-    std::vector<TextRecord> goodIdArray;
+    std::optional<std::vector<TextRecord>> goodIdArray;
     std::optional<std::string> productsText;
 
     /// The chest fish with that index, or the first one when the table has no such entry.

@@ -171,7 +171,7 @@ void ScoreBarLayerBase::bringInBankedWeapon(GameSceneBase& scene) {
 void ScoreBarLayerBase::offerSuperWeaponSave(GameSceneBase& scene) {
     constexpr int kOfferZ = 120;
 
-    if (GameSetting::sharedGameSetting()->goodIdArray.empty()) return;
+    if (!GameSetting::sharedGameSetting()->goodIdArray) return;
     const TextRecord* good = ShopLayerBase::getCoinGoodInfoByIndex(ShopLayerBase::getGoodIndex(products::kSaveWeapon));
     if (!good) return;
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kSheet[] = "UI_GameStartMenuLayer.plist";
 constexpr const char* kCreditPictures[] = {"ui_text_41.png", "ui_text_42.png", "ui_text_43.png"};
+constexpr char kHeaderPicture[] = "ui_box_08.png";
 constexpr int kListZ = 212;
 constexpr float kRollSpeed = 40;
 constexpr double kFlingWindow = 0.2;
@@ -36,6 +37,7 @@ AboutLayerBase::~AboutLayerBase() {
     for (const char* picture : kCreditPictures) {
         TextureCache::shared().remove(CCResource::getNameWithLang(picture));
     }
+    TextureCache::shared().remove(CCResource::getNameWithLang(kHeaderPicture));
 }
 
 bool AboutLayerBase::initWithParentMenu(OptionsLayerBase* options) {
@@ -46,7 +48,7 @@ bool AboutLayerBase::initWithParentMenu(OptionsLayerBase* options) {
     menus::placeAnchored(this, menus::fileSprite("ui_background_normal.png"), kAnchorBottom, visibleRect().bottom());
     addButtons();
     addCredits();
-    menus::placeAnchored(this, menus::frameSprite("ui_box_08.png"), kAnchorTop, visibleRect().top(), kListZ);
+    menus::placeAnchored(this, menus::frameSprite(kHeaderPicture), kAnchorTop, visibleRect().top(), kListZ);
     initRecoverFeatureUI();
 
     options_->setTouchEnabled(false);
@@ -57,7 +59,7 @@ bool AboutLayerBase::initWithParentMenu(OptionsLayerBase* options) {
 }
 
 void AboutLayerBase::addButtons() {
-    MenuItem* back = menus::backButton(callback(this, &AboutLayerBase::goBack));
+    MenuItem* back = menus::backButton([this](Node* item) { goBack(item); });
     back->runAction(menus::beckon());
 
     // Only those who know of it find this one.
@@ -101,21 +103,23 @@ void AboutLayerBase::scrollTo(float y) {
     list_->setPositionY(std::clamp(y, lowerBound_, upperBound_));
 }
 
-void AboutLayerBase::goBack() {
+void AboutLayerBase::goBack(Node* sender) {
     if (std::exchange(closing_, true)) return;
     options_->setTouchEnabled(true);
     for (const Ref<Node>& picture : list_->getChildren()) {
         picture->runAction(act::fadeOut(0.3f));
     }
-    runAction(act::sequence(act::fadeOut(0.4f), act::call(this, &AboutLayerBase::close)));
+    runAction(act::sequence(act::fadeOut(0.4f), act::call(this, [this] { goBack(); })));
 }
 
-void AboutLayerBase::close() {
+void AboutLayerBase::goBack() {
     KestovaController* remote = KestovaController::sharedKestovaController();
     remote->setNowGameStatus(remote->getPreGameStatus());
     remote->setPreGameStatus(kStatusStartMenu);
     remote->setGameAboutLayer(nullptr);
 
+    tapCount_ = 0;
+    options_->setTouchEnabled(true);
     options_->aboutDidClose();
     menus::unloadSheet(kSheet);
     removeFromParent();

@@ -13,8 +13,10 @@ public:
     bool initWithParentMenu(OptionsLayerBase* options);
     void onEnter() override;
     /// Fades out and then returns to the options.
+    void goBack(engine::Node* sender);
+    /// Returns to them at once.
     void goBack();
-    void keyBackClicked() override { goBack(); }
+    void keyBackClicked() override { goBack(nullptr); }
     void requestRedeem();
     /// Every fifth call asks the user centre for the player's record.
     void recoverUserData();
@@ -33,7 +35,6 @@ private:
     void scrollTo(float y);
     void stampTouch(const engine::Touch& touch);
     static double getTimeInterval(double stamp);
-    void close();
 
     OptionsLayerBase* options_ = nullptr;
     engine::Layer* list_ = nullptr;

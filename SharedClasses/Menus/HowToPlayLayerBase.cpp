@@ -82,8 +82,8 @@ void HowToPlayLayerBase::DrawHelpImages() {
 
     pages_ = menus::place(this, CHelpLayerBase::create(), {0, 0}, 9, kPagesTag);
     for (int page = 0; page < kPageCount; ++page) {
-        menus::place(pages_, menus::frameSprite(format("tutorial_ui_text_3%d.png", page)),
-                     centre + kPageOffset.get() - Point(pageX(page), 0));
+        pagePictures_[page] = menus::frameSprite(format("tutorial_ui_text_3%d.png", page));
+        menus::place(pages_, pagePictures_[page].get(), centre + kPageOffset.get() - Point(pageX(page), 0));
     }
 }
 

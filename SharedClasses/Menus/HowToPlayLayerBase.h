@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Layer.h"
 #include "extern/CCBReader/CObject.h"
 
@@ -67,6 +69,7 @@ private:
     void updateIndicators() { moving_ = false; }
 
     CHelpLayerBase* pages_ = nullptr;
+    std::array<engine::Ref<engine::Node>, kPageCount> pagePictures_;
     int currentPage_ = 0;
     bool active_ = false;
     bool moving_ = false;

@@ -153,19 +153,23 @@ void OptionsLayerBase::registerWithTouchDispatcher() {
 }
 
 bool OptionsLayerBase::ccTouchBegan(const Touch& touch) {
+    dragged_ = false;
     held_ = Slider::kNone;
-    const Point point = convertToNodeSpace(touch.location);
-    if (!iS_TouchVolume(point)) return false;
+    touchPoint_ = convertToNodeSpace(touch.location);
+    if (!iS_TouchVolume(touchPoint_)) return false;
     refreshKnob();
-    setVolumePoint(point);
+    setVolumePoint(touchPoint_);
     return true;
 }
 
 void OptionsLayerBase::ccTouchMoved(const Touch& touch) {
-    setVolumePoint(convertToNodeSpace(touch.location));
+    dragged_ = true;
+    touchPoint_ = convertToNodeSpace(touch.location);
+    setVolumePoint(touchPoint_);
 }
 
 void OptionsLayerBase::ccTouchEnded(const Touch& touch) {
+    if (!std::exchange(dragged_, false)) setVolumePoint(touchPoint_);
     refreshKnob();
     held_ = Slider::kNone;
 }

@@ -72,4 +72,6 @@ private:
     PauseMenuLayerBase* parentDelegate_ = nullptr;
     bool aboutOpen_ = false;
     Slider held_ = Slider::kNone;
+    bool dragged_ = false;
+    engine::Point touchPoint_;
 };

@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr PerResolution<float> kScale{0.5f, 1, 0.5f, 0.5f, 1};
-constexpr PerResolution<int> kDigitWidth{11, 14, 11, 11, 11};
-constexpr PerResolution<int> kDigitHeight{16, 17, 16, 16, 16};
+/// The cells of "fonts_laser_num.png".
+constexpr PerResolution<Size> kDigit{{{11, 16}, {14, 17}, {22, 32}, {11, 16}, {22, 32}}};
 constexpr PerResolution<float> kMirroredTailShift{3, -6, 3, 3, -6};
 constexpr PerResolution<Point> kHangingTailInset{{{4, 8}, {0, 0}, {4, 8}, {4, 8}, {0, 0}}};
 constexpr Color kLoneTextColor{255, 229, 11};
@@ -49,12 +49,12 @@ Bubble makeParts(const std::string& text, const std::string& font, float fontSiz
     bubble.pointer = orEmpty(Sprite::create(pointerImage));
     bubble.tail = orEmpty(menus::fileSprite("ui_skip_1.png"));
     if (numberForm) {
-        bubble.label = AtlasLabel::create(text, CCResource::getName("fonts_laser_num.png"), kDigitWidth.get(),
-                                          kDigitHeight.get(), '0');
+        bubble.label = menus::digits(text, "fonts_laser_num.png", kDigit.get());
         bubble.coin = orEmpty(menus::fileSprite("ui_pur_buton_01xiao.png"));
         bubble.coin->setScale(0.5f);
+    } else {
+        bubble.label = Label::create(text, font, fontSize, area, Align::Left);
     }
-    if (!bubble.label) bubble.label = Label::create(text, font, fontSize, area, Align::Left);
     bubble.lineWidth = numberForm ? bubble.label->getContentSize().width : area.width;
     return bubble;
 }
@@ -63,6 +63,17 @@ Sprite* makeBox(Size content, Size tile) {
     Sprite* box =
         menus::tipBox(int(content.width / int(tile.width)), int(std::ceil(content.height / int(tile.height))));
     box->setAnchorPoint(kAnchorBottomLeft);
+    return box;
+}
+
+/// A box whose tiles are drawn `side` points wide and high, whatever the size of their pictures.
+Sprite* makeFineBox(Size content, float side) {
+    Sprite* tiles = makeBox(content, {side, side});
+    if (const Sprite* tile = menus::fileSprite("tips_bg_02.png")) tiles->setScale(side / tile->getContentSize().width);
+    Sprite* box = Sprite::create();
+    box->setAnchorPoint(kAnchorBottomLeft);
+    box->setContentSize(tiles->getBoundingBox().size);
+    box->addChild(tiles);
     return box;
 }
 
@@ -162,8 +173,7 @@ Node* PopupBoxLayerBase::createPopupBoxByStringAndSprite(const std::string& text
     const Size extra = picture->getContentSize();
 
     Bubble bubble = makeParts(text, fontName, fontSize, area, pointerImage, numberForm);
-    bubble.box =
-        makeBox({bubble.lineWidth + extra.width, std::max(area.height, extra.height)}, Size(16, 16) * kScale.get());
+    bubble.box = makeFineBox({bubble.lineWidth + extra.width, std::max(area.height, extra.height)}, 16 * kScale.get());
     arrange(bubble, placement, {offsetX, offsetY});
 
     Node* popup = assemble(bubble, true);

@@ -29,7 +29,7 @@ void RippleBuffers::create(const RippleModel& model) {
     glBufferData(GL_ARRAY_BUFFER, vertexSize, model.getVertices(), GL_STATIC_DRAW);
 }
 
-void RippleBuffers::draw(const RippleModel& model) {
+void RippleBuffers::upload(const RippleModel& model) {
     if (!exist()) create(model);
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names_[kIndices]);
@@ -39,7 +39,9 @@ void RippleBuffers::draw(const RippleModel& model) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(model.getVertexSize()), model.getTexCoords(),
                  GL_DYNAMIC_DRAW);
     glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
+}
 
+void RippleBuffers::draw(const RippleModel& model) {
     glDrawElements(GL_TRIANGLE_STRIP, static_cast<GLsizei>(model.getIndexCount()), GL_UNSIGNED_SHORT, nullptr);
     endBuffers();
 }

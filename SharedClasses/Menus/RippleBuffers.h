@@ -14,7 +14,9 @@ public:
     ~RippleBuffers() { drop(); }
 
     void drop();
-    /// Uploads the model's texture coordinates and draws its strip with the bound texture.
+    /// Binds the buffers and uploads the model's texture coordinates.
+    void upload(const RippleModel& model);
+    /// Draws what was uploaded with the bound texture, and unbinds the buffers.
     void draw(const RippleModel& model);
 
 private:

@@ -42,7 +42,6 @@ void RippleNode::afterDraw() {
 
 void RippleNode::blit() {
     if (!model_ || model_->getIndexCount() == 0) return;
-    updateBuffer();
 
     // The flat mesh spans the padded texture, whose rows run downward from the top of the window.
     Texture* texture = grabber_->getTexture();
@@ -52,11 +51,13 @@ void RippleNode::blit() {
     upright.ty = texture->getContentSize().height;
     Renderer::shared().drawCustom(upright, [this, texture] {
         texture->bind();
+        updateBuffer();
         buffers_.draw(*model_);
     });
 }
 
 void RippleNode::updateBuffer() {
+    buffers_.upload(*model_);
     if (growing_) {
         radius_ += kGrowthPerFrame;
         growing_ = radius_ <= kFullRadius;

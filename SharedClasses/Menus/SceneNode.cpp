@@ -72,9 +72,14 @@ void SceneNode::visit(const Transform& parent) {
 
 void SceneNode::draw(const Transform& world) {
     if (!model_ || !texture_) return;
-    model_->runSimulation();
     Renderer::shared().drawCustom(world, [this] {
         texture_->bind();
+        updateBuffer();
         buffers_.draw(*model_);
     });
+}
+
+void SceneNode::updateBuffer() {
+    model_->runSimulation();
+    buffers_.upload(*model_);
 }

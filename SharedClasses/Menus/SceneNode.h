@@ -26,6 +26,9 @@ public:
     /// Starts a ripple at a point of the screen.
     void touchRippleByLocation(engine::Point location);
 
+    /// Null without the bulge option.
+    RippleNode* getRippleNode() const { return rippleNode_; }
+
     void cleanUpTextures() { texture_.reset(); }
     void showOptionButton(bool show) { showOption_ = show; }
     void setupGL() {}
@@ -37,6 +40,7 @@ public:
 private:
     void listenBackToForeground();
     void setupBuffers();
+    void updateBuffer();
 
     unsigned meshFactor_;
     bool bulge_;

@@ -29,7 +29,6 @@ public:
     void dropIn();
     /// Slides the layer out and returns to the menu that opened it.
     void back(engine::Object* sender = nullptr);
-    bool isExiting() const { return isExiting_; }
     void keyBackClicked() override;
 
     int getCurrentPage() const { return currentPage_; }

@@ -64,6 +64,7 @@ StartMenuLayerBase::~StartMenuLayerBase() {
     title_.reset();
     removeAllChildren();
     TextureCache::shared().removeUnusedTextures();
+    if (heldEffect_ != 0) Audio::shared().stopEffect(heldEffect_);
 
     // The menu outlives its scene by a frame, and what has started meanwhile keeps its state.
     if (!GameApplicationBase::isRunning() || MainMenuSceneBase::current()) return;

@@ -124,4 +124,6 @@ private:
     bool leftGroupHidden_ = true;
     bool rightGroupHidden_ = true;
     bool menuEnabled_ = true;
+    /// A sound effect that ends with the menu; 0 for none.
+    unsigned heldEffect_ = 0;
 };

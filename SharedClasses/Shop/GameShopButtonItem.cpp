@@ -80,11 +80,13 @@ GameShopButtonItem* GameShopButtonItem::shareGameShopItem() {
     return &reader;
 }
 
-std::vector<GameShopButtonItem::Group> GameShopButtonItem::getItemData(int page) const {
+std::vector<GameShopButtonItem::Group> GameShopButtonItem::getItemData(int page) {
     const CDictionaryDataGather file(GameSetting::sharedGameSetting()->productsText.value_or(""));
     std::vector<Group> groups;
     for (int i = 0; i < file.getArrayCount("root"); ++i) {
         groups.push_back(readGroup(file.GetSubItemFromArray("root", i).value_or(CDictionaryDataGather()), page));
     }
-    return groups.empty() ? getDefaultItemData() : groups;
+    if (groups.empty()) groups = getDefaultItemData();
+    goodsCount_ = static_cast<int>(groups.front().size());
+    return groups;
 }

@@ -64,13 +64,15 @@ void HelpPurchaeItemLayerBase::addPrice(const goodInfo& good) {
     if (gems) icon->setScale(kGemIconScale);
 
     // In Japanese the currency follows the figure.
-    const bool iconFollows = Application::getCurrentLanguage() == Language::Japanese && !isShell(good);
+    const bool japanese = Application::getCurrentLanguage() == Language::Japanese;
+    const bool iconFollows = japanese && !isShell(good);
+    const bool leftOfMiddle = iconFollows || (japanese && isWeapon(good));
     menus::placeAnchored(coinsLabel_.get(), icon, iconFollows ? kAnchorBottomLeft : kAnchorBottomRight,
                          {iconFollows ? coinsLabel_->getContentSize().width : 0, 0});
 
     const float halfIcon = icon->getBoundingBox().size.width / 2;
     menus::placeAnchored(this, coinsLabel_.get(), kAnchorCentre,
-                         {middle() + (iconFollows ? -halfIcon : halfIcon), labelBaseY_ + kPriceHeight.get()});
+                         {middle() + (leftOfMiddle ? -halfIcon : halfIcon), labelBaseY_ + kPriceHeight.get()});
 }
 
 void HelpPurchaeItemLayerBase::addCount(int count) {

@@ -20,6 +20,8 @@ constexpr int kStrengthenId = 100;
 
 constexpr int kShellsPerPurchase = 5;
 constexpr int kPromptZ = 1200;
+/// The line by which the logs know the report of a cell without a builder.
+constexpr int kDrawAssertionLine = 466;
 
 // The stretch of the screen in which a cell can be pressed.
 constexpr PerResolution<float> kLeftmostCell{130, 285, 260, 130, 285};
@@ -62,6 +64,10 @@ void ItemForSaleBase::initWithData(const goodInfo& good, ItemForSaleDelegate* de
     draw();
 }
 
+void ItemForSaleBase::draw() {
+    reportAssertion("SharedClasses/ItemForSaleBase", "draw", kDrawAssertionLine);
+}
+
 void ItemForSaleBase::clickItem() {
     const float x = menu_->getPositionX() + delegate_->get_ShopPoint().x;
     if (x < kLeftmostCell.get() || x > kRightmostCell.get()) return;
@@ -90,15 +96,17 @@ void ItemForSaleBase::ApplyingToPurchase() {
 void ItemForSaleBase::bulletItemBuy() {
     if (good_.itemId == kStrengthenId) logEvent("ClickBuyStrongCannon");
     if (good_.itemId == kSuperBulletId) {
-        if (products::isOwned(products::kSaveWeapon)) return showPrompt(menus::text("SuperBullet"));
-        return showPrompt(menus::text("BuySuperBulletPrompt"), [this] { itemBuyOk(); });
+        if (products::isOwned(products::kSaveWeapon)) return showNotice("SuperBullet");
+        return showPrompt(
+            "BuySuperBulletPrompt", true, TutorialConfirmLayer::kOkFace, TutorialConfirmLayer::kCancelFace,
+            [this] { itemBuyOk(); }, [this] { itemBuyNo(); });
     }
     if (float(PlayerActor::sharedActor()->getGemNumber()) < good_.chinaCoins) {
-        return showPrompt(menus::text("EnterShop1"));
+        return showNotice("EnterShop1");
     }
     if (good_.productId == products::kUnlockSuperWeapon && wrapper::getBooleanForKey(unlockKey(good_.itemId)) &&
         wrapper::getBooleanForKey(weaponKey(good_.itemId))) {
-        return showPrompt(menus::text("weaponOpenTip"));
+        return showNotice("weaponOpenTip");
     }
     itemBuyOk();
 }
@@ -109,7 +117,7 @@ void ItemForSaleBase::itemBuyOk() {
 
     PlayerActor::sharedActor()->minusGemNumber(static_cast<int>(good_.chinaCoins));
     grantGemProp();
-    showPrompt(format(menus::text("BUY_SUCCESS").c_str(), "", menus::text("Equipment_prompt").c_str()));
+    showNotice(format(menus::text("BUY_SUCCESS").c_str(), "", menus::text("Equipment_prompt").c_str()), false);
 }
 
 void ItemForSaleBase::grantGemProp() {
@@ -131,13 +139,18 @@ void ItemForSaleBase::itemBuyNo() {
     prompt_.reset();
 }
 
-void ItemForSaleBase::showPrompt(const std::string& text, TutorialConfirmLayer::Handler onConfirm) {
+void ItemForSaleBase::showNotice(const std::string& text, bool localise) {
+    showPrompt(
+        text, localise, TutorialConfirmLayer::kOkFace, TutorialConfirmLayer::kCancelFace, [this] { itemBuyNo(); },
+        nullptr);
+}
+
+void ItemForSaleBase::showPrompt(const std::string& text, bool localise, const std::string& confirmCaption,
+                                 const std::string& cancelCaption, TutorialConfirmLayer::Handler onConfirm,
+                                 TutorialConfirmLayer::Handler onCancel) {
     GameSceneBase* scene = GameSceneBase::current();
     if (!scene) return;
     itemBuyNo();
-
-    const TutorialConfirmLayer::Handler close = [this] { itemBuyNo(); };
-    prompt_ = TutorialConfirmLayer::open(scene->getScene(), kPromptZ, text, TutorialConfirmLayer::kOkFace,
-                                         TutorialConfirmLayer::kCancelFace, onConfirm ? onConfirm : close,
-                                         onConfirm ? close : nullptr);
+    prompt_ = TutorialConfirmLayer::open(scene->getScene(), kPromptZ, localise ? menus::text(text) : text,
+                                         confirmCaption, cancelCaption, std::move(onConfirm), std::move(onCancel));
 }

@@ -40,8 +40,8 @@ public:
     ~ItemForSaleBase() override;
 
     void initWithData(const goodInfo& good, ItemForSaleDelegate* delegate);
-    /// Builds the cell's button and sets `menu_`.
-    virtual void draw() = 0;
+    /// Builds the cell's button and sets `menu_`. Every subclass has to; this one reports an assertion.
+    virtual void draw();
     void clickItem();
 
     /// Starts the payment.
@@ -52,6 +52,13 @@ public:
     void itemBuyOk();
     /// Closes the prompt.
     void itemBuyNo();
+    /// Opens a box over the play scene. With `localise` the text is a key; without `onCancel` there is one button.
+    void showPrompt(const std::string& text, bool localise, const std::string& confirmCaption,
+                    const std::string& cancelCaption, TutorialConfirmLayer::Handler onConfirm,
+                    TutorialConfirmLayer::Handler onCancel);
+
+    virtual void selectorProtocolRetain() { retain(); }
+    virtual void selectorProtocolRelease() { release(); }
 
     // Hooks that have no effect in this edition.
     virtual void changeMoney(float amount) {}
@@ -76,10 +83,12 @@ public:
 protected:
     /// Holds the cell's button; the grid owns it.
     engine::Menu* menu_ = nullptr;
+    /// The size of the button's pressed face.
+    engine::Size pressedSize_;
 
 private:
-    /// With `onConfirm` the prompt also has a cancel button; without, its one button closes it.
-    void showPrompt(const std::string& text, TutorialConfirmLayer::Handler onConfirm = nullptr);
+    /// A prompt whose one button closes it.
+    void showNotice(const std::string& text, bool localise = true);
     void grantGemProp();
 
     goodInfo good_;

@@ -102,11 +102,12 @@ bool PaySelectLayer::initWithInfo(const TextRecord& good, ESelectLayerState stat
     setTouchEnabled(true);
     setKeypadEnabled(true);
     setGoodInfo(good);
+    state_ = state;
     parseGoodeInfo();
 
     smsPage_ = addPage<PaySMSLayer>(this, "PaySMSLayer.ccb");
     otherPage_ = addPage<PayOtherLayer>(this, "PayOtherLayer.ccb");
-    return smsPage_ && otherPage_ && showLayerWithState(state);
+    return smsPage_ && otherPage_ && showLayerWithState(state_);
 }
 
 bool PaySelectLayer::showLayerWithState(ESelectLayerState state) {

@@ -68,6 +68,8 @@ private:
     static inline PaySelectLayer* current_ = nullptr;
 
     TextRecord good_;
+    /// The page that the choice opens with.
+    ESelectLayerState state_ = kSelectStateSms;
     std::string productId_;
     std::string goodName_;
     int goodType_ = 0;

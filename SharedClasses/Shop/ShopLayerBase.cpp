@@ -37,6 +37,7 @@ constexpr PerResolution<Size> kPageDigit{{{15, 21}, {36, 34}, {30, 42}, {15, 21}
 constexpr PerResolution<float> kRedeemCaptionShift{-4, -8, -8, -4, -8};
 constexpr Point kRedeemOffset{353, -132};
 constexpr PerResolution<Point> kCueOffset{{{50, 40}, {100, 50}, {100, 80}, {50, 40}, {100, 50}}};
+constexpr PerResolution<Size> kCueDigit{{{14, 15}, {25, 27}, {28, 30}, {14, 15}, {28, 30}}};
 
 GameScene* singlePlayerScene() {
     return GXGameController::currentScene<GameScene>();
@@ -217,7 +218,7 @@ bool ShopLayerBase::isInGameScene() {
     return singlePlayerScene() != nullptr;
 }
 
-void ShopLayerBase::setGamePause(bool pause) {
+void ShopLayerBase::setGamePause(bool pause, bool spareFlag) {
     GameScene* scene = singlePlayerScene();
     if (!scene) return;
     if (pause) {
@@ -284,9 +285,8 @@ void ShopLayerBase::showInformationCue(int count) {
     if (!bubble) return;
 
     const Size size = bubble->getContentSize();
-    const Size digit{getTextWidth(), getTextHeight()};
-    menus::placeAnchored(bubble, menus::digits(std::to_string(count), "ui_number_time.png", digit), kAnchorCentre,
-                         {size.width / 2, size.height * 3 / 7});
+    menus::placeAnchored(bubble, menus::digits(std::to_string(count), "ui_number_time.png", kCueDigit.get()),
+                         kAnchorCentre, {size.width / 2, size.height * 3 / 7});
     menus::place(bubble, menus::fileSprite("ui_shop_pooling.png"), {size.width / 2, size.height * 2 / 3});
 
     bubble->setOpacity(0);

@@ -42,7 +42,8 @@ public:
     void buttonItem1() { showPage(kPropsPage); }
     /// The redeem button.
     void exchange();
-    void setGamePause(bool pause);
+    /// Blurs and pauses the play scene, or restores it. The second flag has no effect.
+    void setGamePause(bool pause, bool spareFlag = false);
     static bool isInGameScene();
     /// Shows a bubble with a count in the play scene's corner.
     void showInformationCue(int count);

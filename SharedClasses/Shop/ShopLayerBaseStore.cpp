@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Player/PlayerActor.h"
@@ -41,6 +42,13 @@ constexpr PaidStage kPaidStages[] = {
     {products::kUnlockCaribbean, 3, "BuyCaribbeanLevel"},
     {products::kUnlockAegean, 4, "BuyAegeanSeaLevel"},
 };
+
+/// A missing list is reported, and has no products.
+std::span<const TextRecord> productList() {
+    if (const auto& goods = GameSetting::sharedGameSetting()->goodIdArray) return *goods;
+    FlurryAPI::logEvent("GameSetting::goodIdArray is NULL");
+    return {};
+}
 
 void setPaying(bool paying) {
     wrapper::setBooleanForKey(products::kIsPayingKey, paying);
@@ -126,14 +134,14 @@ bool grantStage(const std::string& productId) {
 }  // namespace
 
 int ShopLayerBase::getGoodIndex(const std::string& productId) {
-    const auto& goods = GameSetting::sharedGameSetting()->goodIdArray;
+    const std::span<const TextRecord> goods = productList();
     const auto found =
         std::ranges::find_if(goods, [&](const TextRecord& good) { return good.text("pProductID") == productId; });
     return found == goods.end() ? -1 : static_cast<int>(found - goods.begin());
 }
 
 const TextRecord* ShopLayerBase::getCoinGoodInfoByIndex(int index) {
-    const auto& goods = GameSetting::sharedGameSetting()->goodIdArray;
+    const std::span<const TextRecord> goods = productList();
     return index >= 0 && index < std::ssize(goods) ? &goods[index] : nullptr;
 }
 

@@ -32,8 +32,13 @@ bool ShopUserInterface::init() {
 void ShopUserInterface::loadVariableFromModalShopPlist() {
     removeAllChildren();
     cells_.clear();
-    const std::vector<goodInfo> goods = GameShopButtonItem::shareGameShopItem()->getItemData(itemType_).front();
-    showPageCount(static_cast<int>(goods.size()));
+    GameShopButtonItem* reader = GameShopButtonItem::shareGameShopItem();
+    goods_ = reader->getItemData(itemType_);
+    const GameShopButtonItem::Group& goods = goods_.front();
+    showPageCount(reader->getGoodsCount());
+    // The shop sets the highlights for its page afterwards.
+    ShopLayerBase::m_jinBiSprite->setVisible(false);
+    ShopLayerBase::m_wuQiSprite->setVisible(true);
 
     KestovaController* remote = KestovaController::sharedKestovaController();
     for (int i = 0; i < std::ssize(goods); ++i) {
@@ -75,15 +80,11 @@ void ShopUserInterface::showCurrentPage() {
 }
 
 bool ShopUserInterface::iS_TouchVolume(Point point) {
-    if (ShopLayerBase::m_SpriteR->getBoundingBox().contains(point)) {
-        if (currentPage_ < pageCount_) ++currentPage_;
-        return true;
-    }
-    if (ShopLayerBase::m_SpriteL->getBoundingBox().contains(point)) {
-        if (currentPage_ > 1) --currentPage_;
-        return true;
-    }
-    return false;
+    rightArrowHit_ = ShopLayerBase::m_SpriteR->getBoundingBox().contains(point);
+    leftArrowHit_ = ShopLayerBase::m_SpriteL->getBoundingBox().contains(point);
+    if (rightArrowHit_ && currentPage_ < pageCount_) ++currentPage_;
+    if (leftArrowHit_ && currentPage_ > 1) --currentPage_;
+    return rightArrowHit_ || leftArrowHit_;
 }
 
 void ShopUserInterface::registerWithTouchDispatcher() {
@@ -93,6 +94,8 @@ void ShopUserInterface::registerWithTouchDispatcher() {
 bool ShopUserInterface::ccTouchBegan(const Touch& touch) {
     if (isBuying_) return true;
     touched_ = true;
+    touchStart_ = touch.location;
+    moveOffset_ = {};
     startedOnArrow_ = iS_TouchVolume(touch.location);
     showCurrentPage();
     return true;
@@ -101,7 +104,7 @@ bool ShopUserInterface::ccTouchBegan(const Touch& touch) {
 void ShopUserInterface::ccTouchEnded(const Touch& touch) {
     if (isBuying_) return;
     if (currentPage_ == 1) {
-        settleAfterSwipe(touch.startLocation.x - touch.location.x);
+        settleAfterSwipe(touchStart_.x - touch.location.x);
     } else if (startedOnArrow_) {
         glideTo(float(currentPage_) * kArrowStep);
     }

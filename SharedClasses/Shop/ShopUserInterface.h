@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SharedClasses/Shop/GameShopButtonItem.h"
 #include "SharedClasses/Shop/ItemForSaleBase.h"
 #include "engine/scene/Layer.h"
 
@@ -33,8 +34,22 @@ public:
     void setItemType(int page) { itemType_ = page; }
     ShopLayerBase* getParentDelegate() const { return shop_; }
     void setParentDelegate(ShopLayerBase* shop) { shop_ = shop; }
+    /// Only the first group is shown.
+    const std::vector<GameShopButtonItem::Group>& getGoods() const { return goods_; }
+    void setMoneyJackPot(int money) { moneyJackPot_ = money; }
+    /// Counted from 1.
     int getCurrentPage() const { return currentPage_; }
+    void setCurrentPage(int page) { currentPage_ = page; }
     int getPageCount() const { return pageCount_; }
+    void setPageCount(int count) { pageCount_ = count; }
+
+    // About the start of the last touch.
+    engine::Point getTouchStart() const { return touchStart_; }
+    engine::Point getMoveOffset() const { return moveOffset_; }
+    bool isRightArrowHit() const { return rightArrowHit_; }
+    bool isLeftArrowHit() const { return leftArrowHit_; }
+    bool hasStartedOnArrow() const { return startedOnArrow_; }
+
     void getDiscountGold() {}
 
 private:
@@ -44,13 +59,18 @@ private:
     void settleAfterSwipe(float distance);
     void glideTo(float x);
 
+    std::vector<GameShopButtonItem::Group> goods_;
     Cells cells_;
     ShopLayerBase* shop_ = nullptr;
     int itemType_ = 0;
     int moneyJackPot_ = 0;
     int currentPage_ = 1;
     int pageCount_ = 1;
+    engine::Point touchStart_;
+    engine::Point moveOffset_;
     bool touched_ = false;
+    bool rightArrowHit_ = false;
+    bool leftArrowHit_ = false;
     bool startedOnArrow_ = false;
     bool isBuying_ = false;
 };

@@ -19,20 +19,20 @@ constexpr int kLastFirstItem = 3;
 
 /// The normal and the pressed picture of each pack's button, by tag.
 constexpr std::pair<const char*, const char*> kPackPictures[] = {
-    {"ui_pur_buton_01-20.png", "ui_pur_buton_01-10.png"}, {"ui_pur_buton_01-2.png", "ui_pur_buton_01-1.png"},
-    {"ui_pur_buton_02-2.png", "ui_pur_buton_02-1.png"},   {"ui_pur_buton_03-2.png", "ui_pur_buton_03-1.png"},
-    {"ui_pur_buton_04-2.png", "ui_pur_buton_04-1.png"},
+    {"UI_Images/purchase_ui/ui_pur_buton_01-20.png", "UI_Images/purchase_ui/ui_pur_buton_01-10.png"},
+    {"UI_Images/purchase_ui/ui_pur_buton_01-2.png", "UI_Images/purchase_ui/ui_pur_buton_01-1.png"},
+    {"UI_Images/purchase_ui/ui_pur_buton_02-2.png", "UI_Images/purchase_ui/ui_pur_buton_02-1.png"},
+    {"UI_Images/purchase_ui/ui_pur_buton_03-2.png", "UI_Images/purchase_ui/ui_pur_buton_03-1.png"},
+    {"UI_Images/purchase_ui/ui_pur_buton_04-2.png", "UI_Images/purchase_ui/ui_pur_buton_04-1.png"},
 };
-
-std::string picture(const char* name) {
-    return std::string("UI_Images/purchase_ui/") + name;
-}
 
 /// Empty for a tag that names no pack.
 std::string storeIdentifier(int tag) {
-    constexpr int kCoinsFromTagOne[] = {200, 500, 800, 2000, 5000, 10000, 20000, 30000};
-    if (tag < 1 || tag > std::ssize(kCoinsFromTagOne)) return "";
-    return format("%s.iap.%dcoins", settings::kProductPrefix, kCoinsFromTagOne[tag - 1]);
+    constexpr const char* kSuffixesFromTagOne[] = {".iap.200coins",   ".iap.500coins",  ".iap.800coins",
+                                                   ".iap.2000coins",  ".iap.5000coins", ".iap.10000coins",
+                                                   ".iap.20000coins", ".iap.30000coins"};
+    if (tag < 1 || tag > std::ssize(kSuffixesFromTagOne)) return "";
+    return std::string(settings::kProductPrefix) + kSuffixesFromTagOne[tag - 1];
 }
 
 void endShopping() {
@@ -47,15 +47,18 @@ bool ShowBuyItemLayer::init() {
     setKeypadEnabled(true);
 
     const Point centre = visibleRect().center();
-    menus::place(this, menus::fileSprite(picture("ui_box_06.png")), centre);
+    const Sprite* background = menus::place(this, menus::fileSprite("UI_Images/purchase_ui/ui_box_06.png"), centre);
     menus::place(this, Particles::create(CCResource::getName("qipao.plist")), centre + Point(310, -20));
     menus::place(this, Particles::create(CCResource::getName("qipao2.plist")), centre + Point(335, -45));
 
-    MenuItem* backItem = menus::fileButton(picture("ui_button_17.png"), picture("ui_button_18.png"),
-                                           callback(this, &ShowBuyItemLayer::back));
+    MenuItem* backItem =
+        menus::fileButton("UI_Images/purchase_ui/ui_button_17.png", "UI_Images/purchase_ui/ui_button_18.png",
+                          callback(this, &ShowBuyItemLayer::back));
     backItem->setAnchorPoint(kAnchorTopLeft);
     backItem->setPosition(visibleRect().leftTop());
-    menus::addMenu(this, {backItem}, 10)->runAction(menus::beckon());
+    Menu* backMenu = menus::addMenu(this, {backItem}, 10);
+    if (background) backMenu->setContentSize(background->getContentSize());
+    backMenu->runAction(menus::beckon());
 
     firstItem_ = 0;
     addPacks();
@@ -64,8 +67,7 @@ bool ShowBuyItemLayer::init() {
 
 void ShowBuyItemLayer::addPacks() {
     for (const auto& [normal, pressed] : kPackPictures) {
-        MenuItem* item =
-            menus::fileButton(picture(normal), picture(pressed), callback(this, &ShowBuyItemLayer::getMoreMoney));
+        MenuItem* item = menus::fileButton(normal, pressed, callback(this, &ShowBuyItemLayer::getMoreMoney));
         item->setTag(static_cast<int>(items_.size()));
         items_.emplace_back(item);
     }

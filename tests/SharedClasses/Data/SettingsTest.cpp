@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(Settings, ThePackagedDataIsComplete) {
-    EXPECT_EQ(setting().goodIdArray.size(), 15u);
+    EXPECT_EQ(setting().goodIdArray->size(), 15u);
     EXPECT_EQ(callsOf("sendProductInfoToJava").size(), 1u);
     ASSERT_EQ(std::ssize(setting().achievementDefinitions), PlayerActorBase::kAchievementCount);
     for (const TextRecord& definition : setting().achievementDefinitions) {
@@ -64,8 +64,8 @@ TEST_F(Settings, ProductsAreReadAsTextsWhateverIsMissing) {
     plantData("products_android.num",
               R"({"root": [{"Item": [{"coins": 6, "supportSMS": true, "qqBillingId": "7", "AmazonKey": 1}, 5]}]})");
     setting().readProductsData();
-    ASSERT_EQ(setting().goodIdArray.size(), 2u);
-    const TextRecord& product = setting().goodIdArray[0];
+    ASSERT_EQ(setting().goodIdArray->size(), 2u);
+    const TextRecord& product = setting().goodIdArray->front();
     EXPECT_EQ(product.text("coins"), "6.000000");
     EXPECT_EQ(product.text("supportSMS"), "1");
     EXPECT_EQ(product.text("qqBillingId"), "0");
@@ -74,7 +74,7 @@ TEST_F(Settings, ProductsAreReadAsTextsWhateverIsMissing) {
 
     plantData("products_android.num", R"({"root": 3})");
     setting().readProductsData();
-    EXPECT_TRUE(setting().goodIdArray.empty());
+    EXPECT_TRUE(setting().goodIdArray->empty());
 
     plant("products_android.num", "abc");
     setting().readProductsData();

@@ -117,4 +117,44 @@ TEST_F(Offers, ASlideMenuTellsTapsFromSwipes) {
     EXPECT_EQ(listener.heard, "item1 page1 item2 ");
 }
 
+TEST_F(Offers, TheInformationCueShowsWholeDigitsAndLeaves) {
+    run("stage 1; wait 1");
+    ShopLayer::sharedShopLayer()->showInformationCue(1234567890);
+    const auto labels = findAll<AtlasLabel>();
+    const auto count = std::ranges::find(labels, "1234567890", &AtlasLabel::getString);
+    ASSERT_NE(count, labels.end());
+    EXPECT_EQ((*count)->getContentSize(), (*count)->getTexture()->getContentSize());
+
+    const Ref<Node> bubble = (*count)->getParent();
+    wait(2.7);
+    EXPECT_EQ(bubble->getParent(), nullptr);
+}
+
+TEST_F(Offers, AnItemsIconMakesRoomForAFourthDigit) {
+    run("menu");
+    const auto iconX = [](int count) {
+        const std::string coin = CCResource::getName("ui_pur_buton_01xiao.png");
+        const Node* item = ItemSprite::create(coin, count, coin, CCResource::getName("ui_shop_num_01.png"));
+        return item->getChildren().back()->getPositionX();
+    };
+    EXPECT_FLOAT_EQ(iconX(5), iconX(999));
+    EXPECT_FLOAT_EQ(iconX(1000), iconX(999) + float(getTextWidth()));
+}
+
+TEST_F(Offers, OnlyThePageTabThatShowsIsDisabled) {
+    run("stage 1; wait 1; key 99; wait 0.5");
+    ModuleCustomConfig::disableVIPShop = false;
+    ShopLayerBase* shop = find<ShopLayerBase>();
+    const std::vector<MenuItem*> before = findAll<MenuItem>(shop);
+    shop->initGoodPages();
+    std::vector<MenuItem*> tabs = findAll<MenuItem>(shop);
+    std::erase_if(tabs, [&](MenuItem* item) { return std::ranges::count(before, item) > 0; });
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_FALSE(tabs[0]->isEnabled());
+
+    tap(tabs[1]);
+    EXPECT_TRUE(tabs[0]->isEnabled());
+    EXPECT_FALSE(tabs[1]->isEnabled());
+}
+
 }  // namespace

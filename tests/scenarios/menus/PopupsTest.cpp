@@ -6,10 +6,12 @@
 #include "SharedClasses/Menus/GameNoticeLayer.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/MenuParts.h"
+#include "SharedClasses/Menus/PopupBoxLayerBase.h"
 #include "SharedClasses/Menus/ShareImageLayer.h"
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
+#include "app/ModuleCustomConfig.h"
 #include "tests/scenarios/menus/MenuFixture.h"
 
 using namespace engine;
@@ -113,7 +115,12 @@ TEST_F(Popups, TheSharePanelPreviewsEachNewScreenshotAndSendsIt) {
         EXPECT_FALSE(ShareImageLayer::itemFacebook->isVisible() || ShareImageLayer::itemTwiter->isVisible());
 
         tap(ShareImageLayer::itemSinaWeibo);
-        EXPECT_EQ(callsOf("shareItem").size(), 1u);
+        const auto shares = callsOf("shareItem");
+        ASSERT_EQ(shares.size(), 1u);
+        const Json::Value& item = shares[0][0];
+        EXPECT_EQ(item["shareType"].asString(), "3");
+        EXPECT_NE(item["title"].asString().find("#Tidalune#"), std::string::npos);
+        EXPECT_EQ(Image::load(item["image"].asString())->width, options.device.width);
         wait(0.1);
         if (state("dialogs")) run("answer 0; wait 0.1");
         tap(ShareImageLayer::itemCancel);
@@ -169,6 +176,49 @@ TEST_F(Popups, TheMusicPanelStaysOutOfSightUntilOpenedAndThenClosesByItself) {
     EXPECT_TRUE(panel->isMusicDisplay()) << "a press starts the wait over";
     wait(2);
     EXPECT_FALSE(panel->isMusicDisplay());
+}
+
+TEST_F(Popups, APriceBubbleShowsWholeDigitsAndAPictureWidensItsBubble) {
+    run("menu");
+    const std::string pointer = CCResource::getName("ui_pur_buton_01xiao.png");
+    Node* price = PopupBoxLayerBase::createPopupBoxByString("0123456789", "Arial", 20, 10, 16, 16, kPlaceAboveRight,
+                                                            false, kLanguageEnglish, pointer, true, true);
+    const AtlasLabel* digits = find<AtlasLabel>(price);
+    EXPECT_EQ(digits->getContentSize(), digits->getTexture()->getContentSize());
+
+    const auto widthWith = [&](const char* picture) {
+        Node* popup = PopupBoxLayerBase::createPopupBoxByStringAndSprite(
+            "Some words", "Arial", 20, 10, 0, 0, kPlaceAboveRight, false, kLanguageEnglish, pointer, false, {},
+            CCResource::getName(picture));
+        return popup->getChildren().front()->getContentSize().width;
+    };
+    EXPECT_NEAR(widthWith("qipaopaopao.png") - widthWith("ui_pur_buton_01xiao.png"), 170 - 44, 16);
+}
+
+TEST_F(Popups, ANoticeOverTheMainMenuHandsTheMenuBack) {
+    run("menu");
+    MainMenuSceneBase* home = MainMenuSceneBase::current();
+    auto* notice = autoreleased(new GameNoticeLayer);
+    notice->initWithNoticeLayerByText("Ahoy", home);
+    root()->addChild(notice->getContent(), 9999);
+    home->setIsSubLayer(true);
+    wait(0.3);
+    tap(find<MenuItem>(notice->getContent()));
+    wait(0.3);
+    EXPECT_FALSE(showsText("Ahoy"));
+    EXPECT_FALSE(home->getIsSubLayer());
+}
+
+using JapaneseEdition = HostFixture;
+
+TEST_F(JapaneseEdition, TheMusicPanelAlsoOffersThePlaylist) {
+    Application::setCurrentLanguage(Language::Japanese);
+    setUpScreen();
+    ModuleCustomConfig::supportJP = true;
+    auto* panel = make<MusicManagerLayerBred>();
+    panel->resetMusicPlayStat(MusicManagerLayerBred::kPlaylistPlaying);
+    EXPECT_EQ(panel->getX33Music()->getParent(), panel->getMenu());
+    EXPECT_EQ(panel->getMenu()->getChildrenCount(), 6);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "Classes/Data/GameSetting.h"
-#include "Classes/Hud/CPlayerBackpack.h"
+#include "Classes/Hud/ScoreBarLayer.h"
 #include "Classes/Shop/GoldCoin.h"
 #include "Classes/Shop/ShopLayer.h"
-#include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Shop/GameShopButtonItem.h"
 #include "SharedClasses/Shop/PaySelectLayer.h"
@@ -139,8 +138,11 @@ TEST_F(Shop, EachOpenerGetsTheGameBackAsItWas) {
     run("stage 1; wait 1");
     const std::function<void()> openers[] = {
         [this] { run("key 99"); },
-        [] { CPlayerBackpack::current()->triggerTip(nullptr); },
-        [] { GameSceneBase::current()->getSceneUIMgr()->EnterShop(); },
+        [this] { tap(ScoreBarLayer::m_DiamondPoing); },
+        [this] {
+            player()->setCoins(0);
+            run("pad 335");
+        },
         [this] { run("key 99"); },
     };
     const std::size_t buttons = drive::findButtons().size();
@@ -174,6 +176,10 @@ TEST_F(Shop, APageTakesEightGoodsOfTheFirstGroupOrNone) {
     GameSetting::sharedGameSetting()->productsText.reset();
     run("key 99; wait 0.5");
     EXPECT_EQ(find<ShopLayerBase>()->getPageCountLabel()->getString(), "0");
+
+    GameSetting::sharedGameSetting()->goodIdArray.reset();
+    EXPECT_EQ(ShopLayer::getGoodIndex("PRODUCT_COIN_100"), -1);
+    EXPECT_EQ(ShopLayer::getCoinGoodInfoByIndex(0), nullptr);
 }
 
 TEST_F(Shop, WithoutAChoiceTheRequestGoesStraightOutAndTheGuardLeaves) {

@@ -1,4 +1,5 @@
 #include "Classes/Menus/StageSelectLayer.h"
+#include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "extern/CCLocalizedString.h"
 #include "tests/scenarios/menus/MenuFixture.h"
@@ -70,7 +71,10 @@ TEST_F(StageSelect, LevelsOpenStagesAndALockedOneOnlyTellsItsLevel) {
 TEST_F(StageSelect, AnInvitationLeadsToItsPageAndPlayReturnsToThatStageLater) {
     run("stage 1; wait 1");
     player()->openStage(1);
-    GameSceneBase::current()->EnterSceneSelect2();
+    player()->setPlayerLevel(5);
+    GameSceneBase::current()->levelUp();
+    wait(1);
+    tap(find<MenuItem>(find<TutorialConfirmLayer>()));
     wait(1);
     EXPECT_EQ(stages()->getCurrentPage(), 1);
 

@@ -3,6 +3,7 @@
 #include "Classes/Menus/OptionsLayer.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/SceneNode.h"
+#include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "app/ModuleCustomConfig.h"
 #include "tests/scenarios/menus/MenuFixture.h"
@@ -132,6 +133,7 @@ TEST_F(StartMenu, SlidersFollowFingerAndRemoteAndAllOptionsAreStored) {
 
 TEST_F(StartMenu, OptionsOpenedFromThePauseMenuResumePlay) {
     run("stage 1; wait 1; key 4; wait 1; press 4; wait 1");
+    run("press 1; wait 1; back; wait 1");
     EXPECT_EQ(state("status"), kStatusOptions);
     run("press 9; wait 1");
     EXPECT_EQ(state("status"), kStatusPlay);
@@ -161,6 +163,83 @@ TEST_F(StartMenu, HelpPagesTurnBySwipeAndRemoteAndStopAtTheEnds) {
 
     run("back");
     expectBareMenu();
+}
+
+TEST_F(StartMenu, TheCreditsFollowADragAndRollOnAtAQuarterOfItsSpeed) {
+    run("menu");
+    pressSmallButton(Start::kItemOptions);
+    run("press 1; wait 0.1");
+    AboutLayer* about = find<AboutLayer>();
+    const Node* list = nullptr;
+    for (const Ref<Node>& child : about->getChildren()) {
+        if (child->getChildrenCount() == 3) list = child;
+    }
+    const float start = list->getPositionY();
+
+    Touch finger;
+    finger.location = finger.previousLocation = {600, 300};
+    about->ccTouchBegan(finger);
+    wait(0.1);
+    finger.location.y += 40;
+    about->ccTouchMoved(finger);
+    about->ccTouchEnded(finger);
+    EXPECT_FLOAT_EQ(list->getPositionY(), start + 40);
+    wait(1);
+    EXPECT_NEAR(list->getPositionY(), start + 140, 5);
+}
+
+TEST_F(StartMenu, HandlersWithoutAButtonStillDoTheirWork) {
+    run("menu");
+    MainMenuSceneBase* home = MainMenuSceneBase::current();
+    Start* menu = home->getStartMenuLayerBase();
+    menu->showButtons1();
+    wait(1);
+    menu->showButtons();
+    wait(1);
+    EXPECT_EQ(Start::itemSpriteEmail->getScale(), 0);
+    EXPECT_EQ(Start::itemSpriteSetting->getScale(), 1);
+
+    menu->specialBtnClicked();
+    EXPECT_FALSE(home->getIsSubLayer()) << "the channel hands the menu back at once";
+    root()->addChild(Node::create(), 0, 999);
+    home->showHiScoreOver();
+    EXPECT_EQ(root()->getChildByTag(999), nullptr);
+    root()->addChild(Node::create(), 0, 5);
+    home->removeOtherButThis(menu);
+    EXPECT_EQ(root()->getChildByTag(5), nullptr);
+    home->showHowToPlay();
+    wait(6);
+    home->stopAct();
+    expectBareMenu();
+
+    menu->menuOption();
+    player()->setCurWeaponLevel(kWeaponLastCannon);
+    find<Options>()->resetting();
+    EXPECT_EQ(player()->getCurWeaponLevel(), kWeaponFirstCannon);
+    run("press 9");
+
+    menu->EnterSceneSelect();
+    wait(1);
+    EXPECT_EQ(StageSelectLayerBase::GetSingle()->getCurrentPage(), 2);
+}
+
+TEST_F(StartMenu, TheBulgeRedrawsTheWaterAndSwellsForSixFrames) {
+    run("menu");
+    const Image plain = water();
+    find<SceneNode>()->removeFromParent();
+    auto* bulging = autoreleased(new SceneNode(8, true));
+    bulging->initWithTexture(CCResource::getName("ui_background_normal.png"));
+    bulging->setRippleStrength(false, 32);
+    bulging->initWithBulgeShader("", "");
+    bulging->setPosition({0, visibleRect().minY()});
+    root()->addChild(bulging);
+    EXPECT_LT(difference(water(), plain), 2);
+
+    bulging->touchRippleByLocation({600, 400});
+    water(6);
+    EXPECT_EQ(bulging->getRippleNode()->getRadius(), 120);
+    water();
+    EXPECT_EQ(bulging->getRippleNode()->getRadius(), 105);
 }
 
 }  // namespace

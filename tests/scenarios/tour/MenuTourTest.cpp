@@ -2,8 +2,11 @@
 #include "Classes/Menus/MusicManagerLayerBred.h"
 #include "Classes/Shop/ShopLayer.h"
 #include "SharedClasses/Menus/BaseBoardLayer.h"
+#include "SharedClasses/Menus/CCAlertLayer.h"
 #include "SharedClasses/Menus/GameNoticeLayer.h"
 #include "SharedClasses/Menus/HowToPlayLayerBase.h"
+#include "SharedClasses/Menus/MenuParts.h"
+#include "SharedClasses/Menus/PopupBoxLayerBase.h"
 #include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
@@ -82,6 +85,47 @@ TEST_P(MenuTour, ShopAndPanels) {
     wait(5);
     visit("coin-packs", make<ShowBuyItemLayer>());
     visit("promotion", PublicizePanelLayer::create(kPublicizeAtShop, nullptr));
+}
+
+TEST_P(MenuTour, SmallWidgets) {
+    run("stage 1; wait 7");
+    const Rect screen = visibleRect();
+    const auto at = [&](float x, float y) {
+        return screen.origin + Point(screen.size.width * x, screen.size.height * y);
+    };
+    const std::string coin = CCResource::getName("ui_pur_buton_01xiao.png");
+    const std::string gem = CCResource::getName("baoshi_jiesuo.png");
+    const std::string words = menus::text("Sorry");
+
+    Node* bubbles = Node::create();
+    menus::place(bubbles,
+                 PopupBoxLayerBase::createPopupBoxByString("250", "Arial", 20, 10, 0, 0, kPlaceAboveRight, false,
+                                                           kLanguageEnglish, coin, true, true),
+                 at(0.1f, 0.5f));
+    menus::place(
+        bubbles,
+        PopupBoxLayerBase::createPopupBoxByStringAndSprite(words, "Arial", 20, 10, 0, 0, kPlaceBelowLeft, false,
+                                                           kLanguageEnglish, coin, false, {-110, -90}, gem),
+        at(0.8f, 0.8f));
+    ShopLayer::sharedShopLayer()->showInformationCue(42);
+    visit("bubbles", bubbles);
+
+    auto* mask = make<MaskLayer>();
+    menus::place(mask, menus::fileSprite("offer_pack.png"), screen.center());
+    visit("mask", mask);
+
+    auto* alert = autoreleased(new CCAlertLayer);
+    const std::string button = CCResource::getName("ui_button_box03_01.png");
+    alert->initWithTitle(words, menus::text("Gem is not enough"), CCResource::getName("howtoplay0_bg.png"), button,
+                         button, menus::text("OK"), nullptr);
+    alert->show();
+    visit("alert", alert);
+
+    ModuleCustomConfig::disableRedeem = ModuleCustomConfig::disableVIPShop = false;
+    KestovaController::sharedKestovaController()->setShopBonus(true);
+    run("key 99; wait 1");
+    find<ShopLayerBase>()->initGoodPages();
+    visit("shop-extras", "wait 1");
 }
 
 TEST_P(MenuTour, PaymentChoice) {
