@@ -56,6 +56,7 @@ JavaSide::JavaSide(Profile& profile, const Device& device) : profile_(profile), 
     defineSql();
     defineDevice();
     defineDialogs();
+    defineHelp();
     definePurchases();
     defineDownloads();
     defineAbsentServices();
@@ -176,9 +177,6 @@ void JavaSide::defineDevice() {
     defineConstant("getPointY", "()F", 0.0f);
 
     defineAction("killApp", "()V", [this](const List&) { wantsExit_ = true; });
-    // The desktop has keys enough to aim and to steer the hand at once, so it needs no modes.
-    defineConstant("skChangeToPlayMode", "()V", {});
-    defineConstant("skChangeToMenuMode", "()V", {});
     defineAction("saveToPhoto", kTakesText, [this](const List& arguments) { savePhoto(arguments[0].toText()); });
     defineAction(
         "setIsLoading", "(Z)V", [this](const List& arguments) { isLoading_ = arguments[0].toBool(); }, kRendererClass);

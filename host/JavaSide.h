@@ -49,7 +49,7 @@ public:
     bool isLoading() const { return isLoading_; }
     void setLoading(bool loading) { isLoading_ = loading; }
 
-    /// What to show when the game asks for its first-run help.
+    /// What to show over the player's first game.
     void setHelpText(const std::string& text) { helpText_ = text; }
     /// Whether calls to the services that this host lacks are written to the log.
     void setLogging(bool logging) { isLogging_ = logging; }
@@ -61,6 +61,7 @@ private:
     void defineSql();
     void defineDevice();
     void defineDialogs();
+    void defineHelp();
     void definePurchases();
     void defineDownloads();
     void defineAbsentServices();

@@ -1,6 +1,5 @@
 #include <json/json.h>
 
-#include <cstdio>
 #include <sstream>
 #include <utility>
 
@@ -10,7 +9,8 @@ namespace host {
 namespace {
 
 constexpr float kNoticeSeconds = 3;
-constexpr float kHelpSeconds = 12;
+constexpr float kHelpSeconds = 15;
+constexpr char kOwesHelpKey[] = "host.owesHelp";
 
 constexpr Phrase kOk{"OK", "确定", "確定"};
 constexpr Phrase kCancel{"Cancel", "取消", "取消"};
@@ -37,17 +37,23 @@ constexpr char kLicences[] =
     "Quicksand: SIL Open Font Licence\n"
     "WenQuanYi Micro Hei: Apache Licence 2.0";
 
-/// "PRODUCT_UNLOCK_HAWAII" reads "Unlock Hawaii".
-std::string spellOut(std::string_view productId) {
-    for (const std::string_view prefix : {"PRODUCT_", "PROPS_"}) {
-        if (productId.starts_with(prefix)) productId.remove_prefix(prefix.size());
+/// The goods other than coin packs, by their "itemName".
+constexpr std::pair<std::string_view, Phrase> kGoods[] = {
+    {"spree", {"Big gift pack", "大礼包", "大禮包"}},
+    {"laser", {"Laser charge", "激光体验", "雷射體驗"}},
+    {"bank", {"Weapon bank", "武器存储", "武器儲存"}},
+    {"stage_2", {"Hawaii stage", "夏威夷场景", "夏威夷場景"}},
+    {"stage_3", {"Caribbean stage", "加勒比海场景", "加勒比海場景"}},
+    {"stage_4", {"Aegean stage", "爱琴海场景", "愛琴海場景"}},
+};
+
+std::string nameOf(const Json::Value& product, Language language) {
+    if (product["itemType"] == "0") return product["moneyAmount"].asString() + ' ' + kCoins.in(language);
+    const std::string itemName = product["itemName"].asString();
+    for (const auto& [key, name] : kGoods) {
+        if (key == itemName) return name.in(language);
     }
-    std::string name;
-    for (const unsigned char letter : productId) {
-        const bool startsWord = name.empty() || name.back() == ' ';
-        name += static_cast<char>(letter == '_' ? ' ' : startsWord ? letter : std::tolower(letter));
-    }
-    return name;
+    return itemName;
 }
 
 }  // namespace
@@ -106,10 +112,24 @@ void JavaSide::defineDialogs() {
     defineAction("removeWaitingDialog", "()V", [this](const List&) { dialogs_.setWaiting(false); });
     defineAction("showLoadingAnimation", "()V", [this](const List&) { dialogs_.setLoading(true); });
     defineAction("hideLoadingAnimation", "()V", [this](const List&) { dialogs_.setLoading(false); });
-    defineAction("showFistHelpImage", "()V", [this](const List&) { dialogs_.showNotice(helpText_, kHelpSeconds); });
     for (const char* name : {"networkUnAvailableNotify", "networkUnReachableNotify"}) {
-        defineAction(name, "()V", [this](const List&) { dialogs_.showNotice(translate(kNoNetwork), kNoticeSeconds); });
+        defineAction(name, "()V", [this](const List&) {
+            dialogs_.showNotice({translate(kNoNetwork), kNoticeSeconds});
+        });
     }
+}
+
+void JavaSide::defineHelp() {
+    // The game asks for it on the start menu, but the controls are of use only once there is a cannon to work.
+    KeyValueStore& store = profile_.getStore();
+    defineAction("showFistHelpImage", "()V", [&store](const List&) { store.set(kOwesHelpKey, true); });
+    defineAction("skChangeToPlayMode", "()V", [this, &store](const List&) {
+        if (!store.get(kOwesHelpKey).toBool()) return;
+        store.set(kOwesHelpKey, {});
+        dialogs_.showNotice({.text = helpText_, .seconds = kHelpSeconds, .isLow = true});
+    });
+    // The desktop has keys enough to aim and to steer the hand at once, so it needs no modes.
+    defineConstant("skChangeToMenuMode", "()V", {});
 }
 
 void JavaSide::definePurchases() {
@@ -137,9 +157,7 @@ void JavaSide::offerPurchase(const std::string& productId) {
         reply("nativeDidFailedTransaction", productId);
         return;
     }
-    const bool isCoinPack = product["itemType"] == "0";
-    const std::string name =
-        isCoinPack ? product["moneyAmount"].asString() + ' ' + translate(kCoins) : spellOut(productId);
+    const std::string name = nameOf(product, device_.language);
     Dialog offer = makeQuestion(
         kPurchaseTitle, name + '\n' + translate(kNothingCharged), kAccept, [this, productId](bool accepted) {
             reply(accepted ? "nativeDidCompleteTransaction" : "nativeDidFailedTransaction", productId);

@@ -38,12 +38,18 @@ Controls             keyboard and mouse        game-pad
   shop               S                         Start
   pause, back        Esc                       B
   the device's back  Backspace                 Back
+
+Esc on the pause menu gives up the game, and on the start menu ends the program; progress is
+saved. Backspace closes the options. In the two-player game, click or press where a shot should go.
 )";
 
 constexpr Phrase kFirstRunHelp{
-    "Aim: mouse or A / D     Fire: click or Space     Cannon: wheel or Q / E     Shop: S     Pause: Esc",
-    "瞄准：鼠标或 A / D　　开火：单击或空格　　换炮：滚轮或 Q / E　　商店：S　　暂停：Esc",
-    "瞄準：滑鼠或 A / D　　開火：點擊或空白鍵　　換砲：滾輪或 Q / E　　商店：S　　暫停：Esc"};
+    "Aim: mouse or A / D      Fire: click or Space      Cannon: wheel or Q / E\n"
+    "Buttons: click, or arrows and Enter      Laser: L      Shop: S      Pause: Esc",
+    "瞄准：鼠标或 A / D　　开火：单击或空格　　换炮：滚轮或 Q / E\n"
+    "按钮：单击，或方向键加回车　　激光：L　　商店：S　　暂停：Esc",
+    "瞄準：滑鼠或 A / D　　開火：點擊或空白鍵　　換砲：滾輪或 Q / E\n"
+    "按鈕：點擊，或方向鍵加 Enter　　雷射：L　　商店：S　　暫停：Esc"};
 
 struct Options {
     Device device{.language = getUserLanguage()};

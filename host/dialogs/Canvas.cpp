@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace host {
 namespace {
@@ -17,6 +18,17 @@ SDL_Color& pixelAt(const Picture& picture, int x, int y) {
 SDL_Color mix(SDL_Color from, SDL_Color to, float share) {
     const auto channel = [share](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(a + (b - a) * share)); };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+int widestLine(TTF_Font* font, const std::string& text) {
+    int widest = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        int width = 0;
+        TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 }  // namespace
@@ -66,8 +78,7 @@ Picture Typesetter::set(const std::string& text, int size, SDL_Color color, int 
     }
     if (!font) return nullptr;
     // A wrapped picture is as wide as its limit, however short the text.
-    int lineWidth = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &lineWidth, nullptr) == 0) width = std::min(width, lineWidth + size);
+    width = std::min(width, widestLine(font, text) + size);
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     return own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, width));
 }

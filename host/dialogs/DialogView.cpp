@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kPanelWidth = 640;
 constexpr float kNoticeWidth = 1100;
-/// Below the level bar.
 constexpr float kNoticeTop = 96;
+constexpr float kLowNoticeAboveEdge = 170;
 constexpr float kMargin = 32;
 constexpr float kGap = 18;
 constexpr float kCorner = 26;
@@ -140,7 +140,7 @@ void DialogView::layOut() {
         sheet = std::move(fresh);
     };
     replace(dialog_, dialogs_.getTop() ? paintDialog(*dialogs_.getTop()) : Sheet());
-    replace(notice_, dialogs_.getNotice().empty() ? Sheet() : paintNotice(dialogs_.getNotice()));
+    replace(notice_, dialogs_.getNotice().text.empty() ? Sheet() : paintNotice(dialogs_.getNotice()));
 }
 
 DialogView::Sheet DialogView::paintDialog(const Dialog& dialog) {
@@ -181,16 +181,18 @@ void DialogView::paintButtons(const Dialog& dialog, const Sheet& sheet, int top)
         const SDL_Rect face = inset(box, scaled(kRim));
         paintRoundedBox(sheet.picture, box, box.h / 2.0f, isSelected ? kWhite : kFoam, isSelected ? kGold : kLagoon);
         paintRoundedBox(sheet.picture, face, face.h / 2.0f, isSelected ? kGold : kLagoon, isSelected ? kAmber : kSea);
-        paintCentred(sheet.picture, typesetter_.set(title, scaled(kTextSize), isSelected ? kDeep : kWhite, face.w), box);
+        paintCentred(sheet.picture, typesetter_.set(title, scaled(kTextSize), isSelected ? kDeep : kWhite, face.w),
+                     box);
         buttons_.push_back({sheet.origin.x + box.x, sheet.origin.y + box.y, box.w, box.h});
         box.x += width + gap;
     }
 }
 
-DialogView::Sheet DialogView::paintNotice(const std::string& text) {
-    const Picture lines = typesetter_.set(text, scaled(kNoticeSize), kWhite, scaled(kNoticeWidth));
+DialogView::Sheet DialogView::paintNotice(const Notice& notice) {
+    const Picture lines = typesetter_.set(notice.text, scaled(kNoticeSize), kWhite, scaled(kNoticeWidth));
     const SDL_Rect box{0, 0, sizeOf(lines).x + scaled(kMargin), sizeOf(lines).y + scaled(kGap)};
-    const Sheet sheet{makePicture(box.w, box.h), {(frame_.x - box.w) / 2, scaled(kNoticeTop)}};
+    const int top = notice.isLow ? frame_.y - scaled(kLowNoticeAboveEdge) - box.h : scaled(kNoticeTop);
+    const Sheet sheet{makePicture(box.w, box.h), {(frame_.x - box.w) / 2, top}};
     paintRoundedBox(sheet.picture, box, scaled(kGap), kNoticeBack, kNoticeBack);
     paintCentred(sheet.picture, lines, box);
     return sheet;
@@ -250,7 +252,8 @@ void DialogView::drawSheet(Sheet& sheet) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, sheet.picture->pixels);
     }
 
-    const auto texels = cornersOf(0, 0, static_cast<float>(size.x) / paddedWidth, static_cast<float>(size.y) / paddedHeight);
+    const auto texels =
+        cornersOf(0, 0, static_cast<float>(size.x) / paddedWidth, static_cast<float>(size.y) / paddedHeight);
     glEnable(GL_TEXTURE_2D);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, 0, texels.data());

@@ -30,7 +30,7 @@ private:
     void layOut();
     Sheet paintDialog(const Dialog& dialog);
     void paintButtons(const Dialog& dialog, const Sheet& sheet, int top);
-    Sheet paintNotice(const std::string& text);
+    Sheet paintNotice(const Notice& notice);
     void drawSheet(Sheet& sheet);
     void drawSpinner();
     /// Sizes are given for a frame of 1280 x 720.

@@ -61,15 +61,14 @@ void Dialogs::eraseCharacter() {
     ++revision_;
 }
 
-void Dialogs::showNotice(const std::string& text, float seconds) {
-    notice_ = text;
-    noticeLeft_ = seconds;
+void Dialogs::showNotice(Notice notice) {
+    notice_ = std::move(notice);
     ++revision_;
 }
 
 void Dialogs::update(float dt) {
     age_ = isSpinning() ? age_ + dt : 0;
-    if (!notice_.empty() && (noticeLeft_ -= dt) <= 0) showNotice("", 0);
+    if (!notice_.text.empty() && (notice_.seconds -= dt) <= 0) showNotice({});
 }
 
 }  // namespace host

@@ -20,6 +20,14 @@ struct Dialog {
     bool owesAnswer = false;
 };
 
+/// A few words that take no input and go away by themselves.
+struct Notice {
+    std::string text;
+    float seconds = 0;
+    /// Above the cannon instead of below the level bar.
+    bool isLow = false;
+};
+
 /// What the host shows over the game, which keeps running: a stack of dialogs, a spinner and a passing notice.
 class Dialogs {
 public:
@@ -41,9 +49,9 @@ public:
     void setLoading(bool loading) { isLoading_ = loading; }
     bool isSpinning() const { return isWaiting_ || isLoading_; }
 
-    /// A line that takes no input and goes away by itself.
-    void showNotice(const std::string& text, float seconds);
-    const std::string& getNotice() const { return notice_; }
+    void showNotice(Notice notice);
+    /// Its text is empty when there is none.
+    const Notice& getNotice() const { return notice_; }
 
     void update(float dt);
     float getAge() const { return age_; }
@@ -54,8 +62,7 @@ private:
     std::vector<Dialog> stack_;
     bool isWaiting_ = false;
     bool isLoading_ = false;
-    std::string notice_;
-    float noticeLeft_ = 0;
+    Notice notice_;
     float age_ = 0;
     int revision_ = 0;
 };
