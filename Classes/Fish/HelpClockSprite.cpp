@@ -7,6 +7,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPartZOrder = 35;
+constexpr int kPlateTag = 1;
 
 }  // namespace
 
@@ -27,6 +28,14 @@ bool HelpClockSprite::initClockWithFile(const std::string& digitImage, int digit
     }
     setContentSize({x, digitHeight});
     return labels_[kSeconds] != nullptr;
+}
+
+void HelpClockSprite::setPlate(const std::string& image) {
+    removeChildByTag(kPlateTag);
+    Sprite* plate = Sprite::create(image);
+    if (!plate) return;
+    plate->setPosition({getContentSize().width / 2, 0});
+    addChild(plate, 0, kPlateTag);
 }
 
 void HelpClockSprite::setNum(int seconds) {

@@ -16,6 +16,8 @@ public:
 
     bool initClockWithFile(const std::string& digitImage, int digitWidth, int digitHeight,
                            const std::string& separatorImage, int clockType);
+    /// Puts a picture behind the numbers, in place of the last one.
+    void setPlate(const std::string& image);
     void setNum(int seconds);
     void setOpacity(std::uint8_t opacity) override;
 

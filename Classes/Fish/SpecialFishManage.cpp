@@ -20,16 +20,19 @@ struct SpeciesInfo {
     const char* countKey;
     const char* dayKey;
     const char* secondsKey;
+    const char* clockPlate;
     const char* banner;
     /// Where the banner leaves a gap for the minutes, from the middle of the screen.
     PerResolution<float> englishGap;
     PerResolution<float> japaneseGap;
 };
 
-constexpr SpeciesInfo kJadePerch{"GemAppearanceNumber", "GemTheCurrentTime",       "GemRemainingTime",
-                                 "baoshiyu_tishi.png",  {111, 220, 222, 111, 220}, {59, 122, 118, 59, 122}};
-constexpr SpeciesInfo kGoldenTrout{"GoldenTroutNumber",  "GoldenTroutCurrentTime",  "GoldenTroutRemainingTime",
-                                   "jinzunyu_tishi.png", {125, 245, 250, 125, 125}, {63, 122, 126, 63, 122}};
+constexpr SpeciesInfo kJadePerch{"GemAppearanceNumber",       "GemTheCurrentTime",  "GemRemainingTime",
+                                 "clock_plate_jadeperch.png", "baoshiyu_tishi.png", {111, 220, 222, 111, 220},
+                                 {59, 122, 118, 59, 122}};
+constexpr SpeciesInfo kGoldenTrout{"GoldenTroutNumber",           "GoldenTroutCurrentTime", "GoldenTroutRemainingTime",
+                                   "clock_plate_goldentrout.png", "jinzunyu_tishi.png",     {125, 245, 250, 125, 125},
+                                   {63, 122, 126, 63, 122}};
 constexpr PerResolution<float> kOtherGap{29, 58, 58, 29, 58};
 
 /// The wait in seconds, by how often the fish has come today.
@@ -144,6 +147,7 @@ void SpecialFishManage::startManage() {
     keysLoaded_ = true;
     if (storedDay_ == 0) setStoredDay(today());
 
+    clock_->setPlate(CCResource::getName(keys.clockPlate));
     clock_->setOpacity(255);
     clock_->setScale(1);
     clock_->setVisible(false);

@@ -174,6 +174,7 @@ void ScoreBarLayer::initCountdown() {
     plate->setScale(0.5f);
     settimeLayer(hud::place(this, Layer::create(), m_DownTimePoint->getPosition(), kCountdownPlateZ));
     gettimeLayer()->addChild(plate);
+    gettimeLayer()->addChild(hud::picture("hud_top_up.png"), -1);
     gettimeLayer()->setVisible(false);
 
     AtlasLabel* seconds = hud::digits("60", "ui_number_time.png", kDigitSize.get());

@@ -73,6 +73,7 @@ void ScoreBarLayerFight::buildScoreBoard() {
     Sprite* board =
         hud::place(this, hud::picture("ui_bg_2p_01.png"), visibleRect().center() + Point{-260, 17} * scale, kBoardZ);
     board->setScale(scale);
+    hud::place(board, hud::picture("fight_plate.png"), {9, -1}, -1);
 
     AtlasLabel* clock = hud::digits("300", "ui_text_2p_01.png", {16, 23});
     clock->setAnchorPoint(kAnchorBottomLeft);

@@ -140,7 +140,7 @@ bool StartMenuLayerBase::init() {
 
 void StartMenuLayerBase::showVersionBuild() {
     const Rect visible = visibleRect();
-    const std::string banner = "Powered by Tidalune Engine\n" +
+    const std::string banner = "Powered by Tidalune Engine \n" +
                                format("%s(%d) ", wrapper::getVersionName().c_str(), wrapper::getVersionCode());
     Label* label = Label::create(banner, menus::kFont, kBannerFontSize.get(), {visible.size.width, 0}, Align::Right);
     menus::placeAnchored(this, label, kAnchorTopRight, visible.rightTop());

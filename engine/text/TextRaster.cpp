@@ -107,7 +107,9 @@ std::vector<std::u32string_view> wrap(std::u32string_view text, Face& face, int 
     std::vector<std::u32string_view> lines;
     const auto addLine = [&](std::size_t length, std::size_t skipped) {
         const std::u32string_view line = text.substr(0, length);
-        lines.push_back(limit > 0 ? line.substr(0, line.find_last_not_of(U' ') + 1) : line);
+        // Blanks at a wrap vanish; those that the text ends a line with are its margin.
+        const bool wrapped = skipped == 0 && length < text.size();
+        lines.push_back(wrapped ? line.substr(0, line.find_last_not_of(U' ') + 1) : line);
         text.remove_prefix(length + skipped);
     };
     std::size_t lastBreak = 0;

@@ -1,5 +1,6 @@
 #include "Classes/Hud/CDebugBox.h"
 #include "Classes/Hud/ChestGameLayer.h"
+#include "Classes/Hud/GameSceneTipContrller.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "Classes/Play/FightScene.h"
 #include "Classes/Play/GameBackgroundLayer.h"
@@ -8,6 +9,7 @@
 #include "SharedClasses/DailyReward/DailyRewardController.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/StaticGameUIBase.h"
+#include "SharedClasses/Hud/SuperWeaponHud.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/MisssionSystem/MSController.h"
 #include "SharedClasses/MisssionSystem/MSDataManager.h"
@@ -17,6 +19,8 @@
 #include "SharedClasses/Shell/PreloadLists.h"
 #include "SharedClasses/Shell/ResourceInfoLoader.h"
 #include "SharedClasses/Tutorial/TutorialScene.h"
+#include "SharedClasses/Tutorial/TutorialSessionController.h"
+#include "SharedClasses/Weapons/CCannonType.h"
 #include "SharedClasses/Weapons/SuperWeaponSelectLayer.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 #include "SharedClasses/Weapons/WeaponSpecialBase.h"
@@ -111,6 +115,38 @@ TEST_P(PlayTour, Rewards) {
     visit("five-chests", "wait 2.5");
 }
 
+TEST_P(PlayTour, Tips) {
+    visit("special-fish-banner", "stage 1; wait 2.5");
+    player()->setCoins(40);
+    visit("free-coins", "wait 14");
+
+    const std::pair<const char*, hud::SuperWeaponTip> bubbles[] = {{"tip-first-use", hud::SuperWeaponTip::FirstUse},
+                                                                   {"tip-bank-full", hud::SuperWeaponTip::Full},
+                                                                   {"tip-change", hud::SuperWeaponTip::Change},
+                                                                   {"tip-bank-empty", hud::SuperWeaponTip::Unuseful}};
+    for (const auto& [name, tip] : bubbles) {
+        EXPECT_TRUE(hud::showSuperWeaponTip(scene(), tip)) << name;
+        visit(name, "wait 0.5");
+    }
+    wait(5);
+    GameSceneTipContrller::superWeaponFirstUseTip(root());
+    visit("tip-delayed", "wait 1");
+}
+
+TEST_P(PlayTour, Shells) {
+    start();
+    player()->addStrengThenNumber(3);
+    player()->addFirecrackerNumber(3);
+    const std::pair<std::string, ShellType> shells[] = {
+        {"shell-fog", kShellToxicFog}, {"shell-power", kShellStrengthen}, {"shell-firecracker", kShellFirecracker}};
+    for (const auto& [name, shell] : shells) {
+        wait(8);
+        CCannonType::sharedType()->setType(shell);
+        visit(name, "wait 1; pad 335; wait 0.4");
+        visit(name + "-burst", "wait 0.8");
+    }
+}
+
 TEST_P(PlayTour, Missions) {
     constexpr int kBossMission = 72007;
     start();
@@ -177,6 +213,19 @@ TEST_P(PlayTour, Tutorial) {
     visit("tutorial-question", "wait 2");
     tap(find<MenuItem>(find<TutorialConfirmLayer>()));
     visit("tutorial-hint", "wait 5");
+    wait(3);
+    tap(visibleRect().center());
+    visit("tutorial-task", "wait 1");
+
+    const std::pair<const char*, TutorialStep> steps[] = {{"tutorial-upgrade", kStepUpgradeButtonHint},
+                                                          {"tutorial-sharks", kStepSharkHint},
+                                                          {"tutorial-big-cannon", kStepBigCannonHint},
+                                                          {"tutorial-laser", kStepRayHint},
+                                                          {"tutorial-fish-card", kStepFishCard}};
+    for (const auto& [name, step] : steps) {
+        tutorial->getLessons()->gotoTutorialStep(step, true);
+        visit(name, "wait 2.5");
+    }
 }
 
 TEST_P(PlayTour, TwoPlayers) {
