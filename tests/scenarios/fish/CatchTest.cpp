@@ -117,4 +117,19 @@ TEST_F(Catch, AStarfishPaysTenTimesTheOddsOnceEvenAtTheLastMoment) {
     EXPECT_EQ(count(kGroupStarfish), 0);
 }
 
+TEST_F(Catch, TheSecondStrikeIsSpentAfterTwoTriesAndASpikeBooksForItsSeat) {
+    startEmpty();
+    Fish* fish = addFish("GrouperFishActor");
+    for (int strike = 0; strike < 3; ++strike) {
+        EXPECT_TRUE(fish->canSecKilling());
+        EXPECT_FALSE(fish->handleSecKillingWith(nullptr)) << "its level has no chance in the table";
+    }
+    EXPECT_FALSE(fish->canSecKilling());
+
+    fish->SpikeFish(true);
+    EXPECT_FALSE(fish->getIsAlive());
+    EXPECT_EQ(PlayerActorBase::sharedActorTL()->getCatchCountByFish("GrouperFishActor"), 1);
+    EXPECT_EQ(player().getCatchCount(), 0);
+}
+
 }  // namespace

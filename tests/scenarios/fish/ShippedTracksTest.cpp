@@ -144,4 +144,22 @@ TEST_F(FightTrack, UsesAllSixKindsOfPathAndStaysBounded) {
     EXPECT_EQ(kinds.size(), 6u);
 }
 
+class Unattended : public FishFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(Unattended, WavesAndSeasonsTakeTurnsAndNothingPilesUp) {
+    start(GetParam());
+    std::vector<int> effects;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        wait(200);
+        EXPECT_GT(count(kGroupFish), 30);
+        ASSERT_TRUE(waitUntil([] { return player().getManyFish(); }, 130));
+        effects.push_back(scene().getParticleLayer()->getChildrenCount());
+        ASSERT_TRUE(waitUntil([] { return count(kGroupFish) >= 15; }, 20));
+        ASSERT_TRUE(waitUntil([] { return !player().getManyFish(); }, 55));
+    }
+    EXPECT_EQ(effects.front(), effects.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Unattended, testing::Range(1, 5));
+
 }  // namespace

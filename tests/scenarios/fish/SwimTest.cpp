@@ -215,4 +215,22 @@ TEST_F(Swim, ASeasonPathEmitsAtItsIntervalAndThenTellsItsDelegateOnce) {
     EXPECT_EQ(listener.ends, 1);
 }
 
+TEST_F(Swim, EveryKindOfPlistPathEndsInTime) {
+    const std::tuple<int, const char*, double> cases[] = {
+        {0, "90", 4}, {1, "361", 19}, {2, "361", 4.2}, {3, "361", 12}, {4, "361", 3.2}};
+    for (const auto& [move, angle, seconds] : cases) {
+        Value path;
+        path.set("MoveDict", move);
+        path.set("speed", 500);
+        path.set("Angle", angle);
+        path.set("Radius", Value::Array{"{100,100}"});
+        Fish* fish = addFish("CroakerActor");
+        fish->setCreatePosition(fish->getPosition() - Point{100, 0});
+        fish->updatePath(path);
+        fish->updateInfo();
+        const double took = static_cast<double>(trail(fish).size()) * kFrame;
+        EXPECT_TRUE(took > seconds / 2 && took < seconds * 1.1) << "kind " << move << " took " << took;
+    }
+}
+
 }  // namespace

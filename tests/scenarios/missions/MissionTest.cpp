@@ -279,4 +279,12 @@ TEST_F(Missions, ATrackMissionEndsWithItsFishAndIsLostUnlessReached) {
     EXPECT_TRUE(missions().canGetSpecialMissionBonus());
 }
 
+TEST_F(Missions, WithAnEmptyListThePlayGoesOnWithoutThem) {
+    start();
+    MSMissionExtractingManager::getInstance()->init({});
+    run("bot 70");
+    EXPECT_EQ(running(), nullptr);
+    EXPECT_EQ(layer().getChildrenCount(), 0);
+}
+
 }  // namespace

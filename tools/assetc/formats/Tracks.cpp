@@ -213,6 +213,15 @@ private:
     BinaryWriter out_;
 };
 
+/// The game waits one interval before a wave's first appearance too, so the repeats are a wave of their own.
+void addRepeats(Wave wave, const Options& options, Screen& screen) {
+    constexpr double kLongestFrame = 1.0 / 30;
+    wave.repeat = static_cast<int>(options.number("repeat", 1)) - 1;
+    wave.every = options.number("every", 0);
+    wave.end += wave.repeat * (wave.every + kLongestFrame);
+    if (wave.repeat > 0) screen.push_back(std::move(wave));
+}
+
 void addWaves(const FormationLine& line, int mostCurves, Screen& screen) {
     const Options& options = line.options;
     options.allowOnly(kWaveOptions);
@@ -230,15 +239,13 @@ void addWaves(const FormationLine& line, int mostCurves, Screen& screen) {
             first = std::min(first, shows);
             last = std::max(last, gone);
         }
-        Wave wave{.repeat = static_cast<int>(options.number("repeat", 1)), .every = options.number("every", 0)};
-        // The game waits one interval before the first appearance too, and rounds each up to a whole frame.
-        wave.start = at + first - wave.every;
-        wave.end = at + last + (wave.repeat - 1) * (wave.every + 1.0 / 30);
+        Wave wave{.start = at + first, .end = at + last};
         for (size_t i = 0; i < swims.size(); ++i) {
             FishRecord record(formation.members[i], swims[i].first, first, swims[i].second);
             wave.records.push_back(record.write(options, route, mostCurves));
         }
-        screen.push_back(std::move(wave));
+        screen.push_back(wave);
+        addRepeats(std::move(wave), options, screen);
         at += options.number("stagger", 0);
     }
 }
@@ -325,7 +332,7 @@ std::string compileTrack(const Entry& entry) {
 
 const Format kTracks("tracks", [](Project& project, const Entry& entry) {
     if (!entry.value.isArray()) return fail("a track is a list of lines");
-    std::string inputs = "track 1 " + toJsonText(entry.value);
+    std::string inputs = "track 2 " + toJsonText(entry.value);
     for (const auto& [name, value] : entry.variables) {
         inputs += " " + name + "=" + value;
     }
