@@ -21,6 +21,7 @@ namespace bench {
 namespace {
 
 constexpr int kFramesPerSecond = drive::Driver::kFramesPerSecond;
+constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
 constexpr int kBusyFish = 100;
 constexpr int kStageCount = 4;
 constexpr double kMiB = 1 << 20;
@@ -52,7 +53,10 @@ double residentMiB() {
 /// The driver's game at 1280 x 720 on a fresh profile, with a frame's steps apart so that each can be timed.
 class Game : public drive::Driver {
 public:
-    Game() : Driver({}) {}
+    Game() : Driver({}) {
+        // In place of the driver's record of the calls, which would count as the game's memory.
+        getSandbox().getJava().getVm().observe([this](const std::string&, const host::List&) { ++javaCalls_; });
+    }
     ~Game() {
         end();
         for (const std::string& fault : takeFaults())
@@ -73,6 +77,8 @@ public:
         drawAndWait();
         return *GameSceneBase::current();
     }
+
+    int countJavaCalls() const { return javaCalls_; }
 
     void update() {
         getSandbox().moveClock(1.0 / kFramesPerSecond);
@@ -102,26 +108,29 @@ public:
             require(!scene.getIsPause(), "the busy sea has paused");
         }
     }
+
+private:
+    int javaCalls_ = 0;
 };
 
 Figures measureBusyFrame(int fish) {
     constexpr int kFrames = 40 * kFramesPerSecond;
     Game game;
-    std::vector<double> work, drawCalls, quads;
+    std::vector<double> work, drawCalls, quads, javaCalls;
     game.playBusy(fish, kFrames, [&] {
+        const int callsBefore = game.countJavaCalls();
         work.push_back(secondsFor(CLOCK_THREAD_CPUTIME_ID, [&] {
             game.update();
             game.buildDrawList();
         }));
+        javaCalls.push_back(game.countJavaCalls() - callsBefore);
         const auto& commands = Renderer::shared().getCommands();
         drawCalls.push_back(static_cast<double>(commands.size()));
         quads.push_back(static_cast<double>(commands.back().firstQuad + commands.back().quadCount));
     });
-    return {{"median_ms", percentile(work, 50) * 1000},
-            {"p99_ms", percentile(work, 99) * 1000},
-            {"calls_median", percentile(drawCalls, 50)},
-            {"calls_most", percentile(drawCalls, 100)},
-            {"quads", percentile(quads, 50)}};
+    return {{"median_ms", percentile(work, 50) * 1000},  {"p99_ms", percentile(work, 99) * 1000},
+            {"draws_median", percentile(drawCalls, 50)}, {"draws_most", percentile(drawCalls, 100)},
+            {"java_calls", percentile(javaCalls, 50)},   {"quads", percentile(quads, 50)}};
 }
 
 Figures measureDrawnFrame(double) {
@@ -174,18 +183,17 @@ Figures measureStartMenu(double) {
     return {{"median_ms", percentile(work, 50) * 1000}, {"p99_ms", percentile(work, 99) * 1000}};
 }
 
-/// Plays like a player who never runs dry.
-void playOneSecond(Game& game) {
+/// One frame of a player who never runs dry.
+void playFrame(Game& game) {
     constexpr int kLowCoins = 200;
-    if ((*game.run("state"))["coins"].asInt() < kLowCoins) game.run("coins 1000");
-    game.run("bot 1");
-    // The driver's record of the Java calls would count as the game's memory.
-    game.run("calls");
+    static const std::string oneFrame = format("bot %f", 1.0 / kFramesPerSecond);
+    if (PlayerActorBase::sharedActor()->getCoins() < kLowCoins) game.run("coins 1000");
+    game.run(oneFrame);
 }
 
 /// The time is simulated, so the loading screen's fixed waits cost nothing.
 Figures measureStage(int stage) {
-    constexpr int kPlaySeconds = 600;
+    constexpr int kPlayFrames = 10 * kFramesPerMinute;
     Game game;
     game.run("menu");
     game.drawAndWait();
@@ -194,8 +202,8 @@ Figures measureStage(int stage) {
     const double cpu = secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
 
     std::size_t textureBytes = 0;
-    for (int second = 0; second < kPlaySeconds; ++second) {
-        playOneSecond(game);
+    for (int frame = 0; frame < kPlayFrames; ++frame) {
+        playFrame(game);
         textureBytes = std::max(textureBytes, Texture::getTotalBytes());
     }
     return {{"load_seconds", loading},
@@ -204,22 +212,22 @@ Figures measureStage(int stage) {
 }
 
 Figures measureHour(double) {
-    constexpr int kEarly = 10 * 60, kLate = 60 * 60, kLongestWave = 15 * 60;
+    constexpr int kEarly = 10 * kFramesPerMinute, kLate = 60 * kFramesPerMinute, kLongestWave = 15 * kFramesPerMinute;
     Game game;
     GameSceneBase& scene = game.enterStage(1);
     Figures figures;
-    int second = 0;
+    int frame = 0;
 
     // Plays until `from`, and on to where the next wave gives way to its prize season: the sea is empty then.
     const auto sampleAfter = [&](int from, const std::string& suffix) {
-        for (bool wasSeason = true;; ++second) {
+        for (bool wasSeason = true;; ++frame) {
             const bool isSeason = PlayerActorBase::sharedActor()->getManyFish();
-            if (second >= from && isSeason && !wasSeason) break;
+            if (frame >= from && isSeason && !wasSeason) break;
             wasSeason = isSeason;
-            game.require(second < from + kLongestWave, "the wave does not end");
-            playOneSecond(game);
+            game.require(frame < from + kLongestWave, "the wave does not end");
+            playFrame(game);
         }
-        figures["minute" + suffix] = second / 60.0;
+        figures["minute" + suffix] = static_cast<double>(frame) / kFramesPerMinute;
         figures["nodes" + suffix] = Node::getAliveCount();
         figures["texture_MiB" + suffix] = static_cast<double>(Texture::getTotalBytes()) / kMiB;
         figures["resident_MiB" + suffix] = residentMiB();
@@ -231,7 +239,7 @@ Figures measureHour(double) {
     });
     figures["cpu_seconds"] = secondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
     figures["shots"] = scene.getShotsFired();
-    game.require(scene.getShotsFired() > kLate, "the bot has stopped firing");
+    game.require(scene.getShotsFired() > kLate / kFramesPerSecond, "the bot has stopped firing");
     return figures;
 }
 

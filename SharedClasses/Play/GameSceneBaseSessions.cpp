@@ -8,12 +8,24 @@
 #include "SharedClasses/Play/GameMainSessionController.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
+#include "SharedClasses/Shell/ActorFactoryBase.h"
 #include "SharedClasses/Shell/BaseActorBase.h"
 #include "bridge/AdManage.h"
 #include "engine/Engine.h"
 #include "extern/CCResource.h"
 
 using namespace engine;
+
+namespace {
+
+/// Each pool grows to the largest shoal it has ever seen, and the cache keeps every picture ever shown. The empty sea
+/// after a wave is the time to give that memory back.
+void releaseSpareResources() {
+    ActorFactoryBase::cleanRes();
+    TextureCache::shared().removeUnusedTextures();
+}
+
+}  // namespace
 
 template <class Session>
 Session* GameSceneBase::makeSession() {
@@ -58,6 +70,7 @@ void GameSceneBase::sessionDidEnd(CCSessionController* controller) {
     GXSceneWithSessionController::sessionDidEnd(controller);
     switch (controller->getSessionType()) {
         case kSessionGameMain:
+            releaseSpareResources();
             if (loadRequestedSession()) return;
             nextWave();
             loadFishSeasonSessionController();

@@ -90,6 +90,17 @@ TEST_F(Drawing, ABatchIsOneCallInZOrderWithItsBlend) {
     EXPECT_NEAR(colorAt({200, 200}).r, 127, 1);
 }
 
+TEST_F(Drawing, OnlyAPictureWhollyOutsideTheFrameIsLeftOut) {
+    const Point edge = visibleRect().right();
+    Sprite* flag = add(Sprite::create("flag.png"), edge + Point(40, 0));
+    EXPECT_EQ(colorAt(edge + Point(-4, 10)), kRed);
+    flag->setScaleX(-1);
+    EXPECT_EQ(colorAt(edge + Point(-4, 10)), kRed);
+    flag->setRotation(90);
+    drawFrame();
+    EXPECT_EQ(Renderer::shared().getDrawCalls(), 0);
+}
+
 TEST_F(Drawing, TheScissorIsInPointsOfACroppedDesign) {
     struct Clip : Node {
         void visit(const Transform& parent) override {

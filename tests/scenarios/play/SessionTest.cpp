@@ -50,7 +50,9 @@ TEST_F(PlaySessionTest, AWaveBringsStarfishHurriesOffAndGivesWayToManyFishAndThe
     ASSERT_TRUE(waitUntil([] { return session().getFishSpeedFactor() == 3; }, 25));
     wait(2.1);
     EXPECT_EQ(session().getFishSpeedFactor(), 4);
+    const int nodesInTheWave = Node::getAliveCount();
     ASSERT_TRUE(waitUntil([] { return player().getManyFish(); }, 40));
+    EXPECT_LT(Node::getAliveCount(), nodesInTheWave / 2) << "the pools keep the wave's fish";
     EXPECT_TRUE(waitUntil([] { return count(kGroupFish) > 0; }, 10));
     EXPECT_TRUE(scene().getAddPrizeGroup());
 
