@@ -22,6 +22,8 @@ constexpr int kMonkeyKeys[] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyOK, kK
 void Driver::actAsBot() {
     GameSceneBase* scene = GameSceneBase::current();
     if (!scene || frame_ % kBotFramesPerShot != 0) return;
+    if (const std::optional<Point> pixel = findChestMove()) return tap(pixel->x, pixel->y);
+
     const Rect sea = visibleRect();
     const std::optional<Point> fish = findNearestFish(sea.bottom());
     if (!fish) return;

@@ -1,5 +1,6 @@
 #include "tests/drive/Probe.h"
 
+#include "Classes/Hud/ChestGameLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/BaseActorBase.h"
@@ -21,7 +22,8 @@ void collectButtons(const Node& node, std::vector<Button>& buttons) {
             const Rect world = item->getWorldTransform().apply(Rect({}, item->getContentSize()));
             if (world.size.width > 0 && world.size.height > 0 && visibleRect().contains(world.center())) {
                 const View& view = View::shared();
-                buttons.push_back({item->getTag(), {view.designToFrame(world.leftTop()), world.size * view.getScale()}});
+                buttons.push_back(
+                    {item->getTag(), {view.designToFrame(world.leftTop()), world.size * view.getScale()}});
             }
         }
         collectButtons(*child, buttons);
@@ -38,6 +40,20 @@ std::vector<Button> findButtons() {
     std::vector<Button> buttons;
     if (const Scene* scene = Director::shared().getRunningScene()) collectButtons(*scene, buttons);
     return buttons;
+}
+
+std::optional<Point> findChestMove() {
+    GameSceneBase* scene = GameSceneBase::current();
+    const ChestGameLayer* chests = scene ? scene->getChestGameLayer() : nullptr;
+    if (!chests) return std::nullopt;
+    if (chests->getChestGameState() == ChestGameState::Picking) {
+        const auto choices = scene->getActors<BaseActorBase>(kGroupMaxChest);
+        if (!choices.empty()) return View::shared().designToFrame(choices.front()->getPosition());
+    }
+    std::vector<Button> buttons;
+    collectButtons(*chests, buttons);
+    if (buttons.empty()) return std::nullopt;
+    return buttons.front().box.center();
 }
 
 Json::Value describeGame() {

@@ -18,6 +18,8 @@ struct Button {
 
 /// The menu items on screen that are shown and enabled, in drawing order.
 std::vector<Button> findButtons();
+/// In frame pixels: the GO button or the chest that the five-chest game is waiting for.
+std::optional<engine::Point> findChestMove();
 /// The game's part of the `state` line.
 Json::Value describeGame();
 /// In design points: the fish on screen that is nearest to `origin`.

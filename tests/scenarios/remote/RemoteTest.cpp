@@ -1,3 +1,4 @@
+#include "Classes/Hud/ChestGameLayer.h"
 #include "SharedClasses/Hud/PauseMenuLayerBase.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/StartMenuLayerBase.h"
@@ -36,8 +37,12 @@ protected:
         const std::vector<drive::Button> buttons = drive::findButtons();
         const auto button = std::ranges::find(buttons, tag, &drive::Button::tag);
         ASSERT_NE(button, buttons.end()) << tag;
+        choose(hand, button->box.center());
+    }
+
+    void choose(const Node& hand, Point pixel) {
         for (int presses = 0; presses < 100; ++presses) {
-            const Point way = button->box.center() - fingertipOf(hand);
+            const Point way = pixel - fingertipOf(hand);
             const bool isSideways = std::abs(way.x) > std::abs(way.y);
             run(format("key %d", isSideways ? (way.x < 0 ? kKeyLeft : kKeyRight) : (way.y < 0 ? kKeyUp : kKeyDown)));
         }
@@ -87,14 +92,19 @@ TEST_F(Remote, TheAimAndTheHandStayWithinTheirLimits) {
     EXPECT_EQ(playHand().getPosition(), Point(half.x, winSize().height - half.y));
 }
 
-TEST_F(Remote, BackUnderAnOverlayLeavesTheHandInPlayAlsoAfterAGiveUp) {
+TEST_F(Remote, BackDuringTheChestGameLeavesTheHandToFinishItAlsoAfterAGiveUp) {
     run("stage 1; wait 1; key 4; wait 1; key 4; wait 1; stage 1; wait 1");
     GameSceneBase::current()->pauseGameBG(visibleRect().center());
-    const Point start = playHand().getPosition();
-    run("key 4; pad 328; key 4; key 21; wait 1");
-    EXPECT_EQ(state("status"), kStatusPlay);
-    EXPECT_TRUE(playHand().isVisible());
-    EXPECT_EQ(playHand().getPosition(), start - Point(20, 0));
+    GameSceneBase::current()->getChestGameLayer()->addChest();
+    for (const char* move : {"GO", "the pick"}) {
+        ASSERT_TRUE(waitUntil([] { return drive::findChestMove().has_value(); }, 10)) << move;
+        run("key 4; pad 328; key 4; wait 1");
+        EXPECT_TRUE(state("paused"));
+        EXPECT_EQ(state("status"), kStatusPlay);
+        EXPECT_TRUE(playHand().isVisible());
+        choose(playHand(), drive::findChestMove().value());
+    }
+    EXPECT_TRUE(waitUntil([] { return !GameSceneBase::current()->getIsPause(); }, 10));
 }
 
 TEST_F(Remote, TheTwoPlayerGameTakesOnlyThePause) {
