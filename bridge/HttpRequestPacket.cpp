@@ -20,8 +20,8 @@ bool setOption(CURL* handle, CURLoption option, Value value) {
 
 }  // namespace
 
-void http_log(const std::string& message, std::source_location where) {
-    std::printf(" [Http_error : line=%d func=%s] => %s\n", static_cast<int>(where.line()), where.function_name(),
+void http_log(const std::string& message, int line, const char* function) {
+    std::printf(" [Http_error : line=%d func=%s] => %s\n", line, function,
                 message.substr(0, kLongestLogMessage).c_str());
 }
 

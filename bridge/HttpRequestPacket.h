@@ -5,13 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <source_location>
 #include <string>
 
 #include "bridge/CHttp.h"
 
 /// Prints one of the HTTP client's error lines.
-void http_log(const std::string& message, std::source_location where = std::source_location::current());
+void http_log(const std::string& message, int line = __builtin_LINE(), const char* function = __builtin_FUNCTION());
 
 /// One request of the HTTP client, with its libcurl handle and whatever it has received. The client's queue owns it.
 struct HttpRequestPacket {

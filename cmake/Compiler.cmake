@@ -27,6 +27,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # When it optimises, GCC 12 reports overlaps and overruns inside std::string that cannot happen.
     target_compile_options(tidalune_options INTERFACE
         -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -fpch-preprocess)
+else()
+    # Some scenes hide a virtual function on purpose, and say so where they do.
+    target_compile_options(tidalune_options INTERFACE -Wno-overloaded-virtual)
 endif()
 
 find_program(MOLD mold)

@@ -4,6 +4,7 @@
 #include "Classes/Fish/HelpClockSprite.h"
 #include "Classes/Fish/SpecialFishActors.h"
 #include "Classes/Play/GameScene.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
@@ -141,9 +142,9 @@ void SpecialFishManage::startManage() {
     state_ = State::OutOrIdle;
 
     const SpeciesInfo& keys = infoOf(species_);
-    appearances_ = wrapper::getIntegerForKey(keys.countKey);
+    appearances_ = loadTotal(keys.countKey);
     storedDay_ = wrapper::getIntegerForKey(keys.dayKey);
-    remainingSeconds_ = wrapper::getIntegerForKey(keys.secondsKey);
+    remainingSeconds_ = loadTotal(keys.secondsKey);
     keysLoaded_ = true;
     if (storedDay_ == 0) setStoredDay(today());
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "SharedClasses/Data/Limits.h"
 #include "engine/files/Files.h"
 #include "extern/CCFileData.h"
 #include "sdk/CDictionaryDataGather.h"
@@ -90,7 +91,7 @@ Entry readEntry(const CDictionaryDataGather& object, const Entry& builtIn) {
         const CDictionaryDataGather reward = orEmpty(object.GetSubItemFromArray("reward", i));
         const RewardStruct fallback = builtInAt(builtIn.rewards, i);
         entry.rewards.push_back({reward.GetItemIntValue("rewardType", fallback.rewardType),
-                                 reward.GetItemIntValue("rewardNum", fallback.rewardNum)});
+                                 boundedAmount(reward.GetItemIntValue("rewardNum", fallback.rewardNum))});
     }
     return entry;
 }

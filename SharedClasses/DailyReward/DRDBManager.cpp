@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <ctime>
 
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/MarevoDBManager.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "engine/core/Clock.h"
@@ -60,7 +61,8 @@ bool DRDBManager::canRewardToday() {
 DRRewardDay DRDBManager::getRewardDaysAndChestOpened() {
     const auto record = checked(lastRecord("select * from ZDRRECORD order by ZDATE asc;"));
     if (!record) return {};
-    if (record->getDate() == currentRewardDate - kSecondsPerDay) return {.loginDay = record->getContinues() + 1};
+    if (record->getDate() == currentRewardDate - kSecondsPerDay)
+        return {.loginDay = boundedTotal(record->getContinues()) + 1};
     if (record->getDate() == currentRewardDate)
         return {record->getContinues(), record->getChestOpenedCount(), record->getChestCount()};
     return {};
@@ -68,12 +70,12 @@ DRRewardDay DRDBManager::getRewardDaysAndChestOpened() {
 
 int DRDBManager::nextRewardID() {
     const auto record = lastRecord("select * from ZDRRECORD order by ZID asc;");
-    return record ? record->getId() + 1 : 1;
+    return record ? boundedTotal(record->getId()) + 1 : 1;
 }
 
 int DRDBManager::nextRewardDetailID() {
     const auto rows = database().querySQLToGetDRRecordDetails("select * from ZDRRECORDDETAIL order by ZID asc;");
-    return rows.empty() ? 1 : rows.back().getId() + 1;
+    return rows.empty() ? 1 : boundedTotal(rows.back().getId()) + 1;
 }
 
 std::optional<DRRecord> DRDBManager::getRewardByDate(std::int64_t date) {

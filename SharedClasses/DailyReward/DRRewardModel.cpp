@@ -8,6 +8,7 @@
 #include "SharedClasses/DailyReward/DRDBManager.h"
 #include "SharedClasses/DailyReward/DRDataRequest.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/WeightedDraw.h"
 #include "SharedClasses/Play/GameSceneBase.h"
@@ -127,7 +128,7 @@ void DRRewardModel::applyReward(rewardNum reward) {
         case kRewardGems: player().addGemNumber(amount); break;
         case kRewardStrengthenShells: player().addStrengThenNumber(amount); break;
         case kRewardToxicFogShells: player().addToxicFogNumber(amount); break;
-        case kRewardStarfish: starfishCount_ = amount; break;
+        case kRewardStarfish: starfishCount_ = boundedCrowd(amount); break;
         case kRewardCoins:
             player().setCoins(player().getCoins() + amount);
             player().setgainMoneyEx(player().getgainMoneyEx() + amount);
@@ -146,7 +147,7 @@ void DRRewardModel::applyReward(rewardNum reward) {
         }
         case kRewardGoldenFish:
             if (FishGroup::getGfishRewardNum() == 0)
-                goldFishPoin_ = FishGroup::shareFishGroup()->SetGSharkActor(amount);
+                goldFishPoin_ = FishGroup::shareFishGroup()->SetGSharkActor(boundedCrowd(amount));
             break;
     }
 }

@@ -1,5 +1,6 @@
 #include "SharedClasses/Data/GamePreferenceBase.h"
 
+#include "SharedClasses/Data/Limits.h"
 #include "bridge/MusicPlayer.h"
 #include "bridge/Store.h"
 
@@ -31,7 +32,7 @@ void GamePreferenceBase::loadSoftPref() {
     playMusic_ = wrapper::getBooleanForKey(kPlayMusicKey, true);
     playEffect_ = wrapper::getBooleanForKey(kPlayEffectKey, true);
     haveSaveData_ = wrapper::getBooleanForKey(kHaveSaveDataKey, false);
-    startupCount_ = wrapper::getIntegerForKey(kStartupCountKey, 0);
+    startupCount_ = loadTotal(kStartupCountKey);
     rate_ = wrapper::getBooleanForKey(kRateKey, true);
     closeLocalPush_ = wrapper::getBooleanForKey(kCloseLocalPushKey, false);
     currentMusicPlayType_ = wrapper::getIntegerForKey(kMusicPlayTypeKey, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SharedClasses/Data/ADController.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/TLDropDataManager.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Weapons/TLCaptureDataManager.h"
@@ -32,7 +33,7 @@ TextRecord readProduct(const CDictionaryDataGather& item) {
     }
     for (const char* key :
          {"itemType", "itemID", "moneyAmount", "x", "y", "coinLabelOffY", "japanCoins", "qqBillingId"}) {
-        product.values[key] = std::to_string(item.GetItemIntValue(key));
+        product.values[key] = std::to_string(boundedTotal(item.GetItemIntValue(key)));
     }
     for (const char* key : {"coins", "chinaCoins"}) {
         product.values[key] = engine::format("%f", item.GetItemFloatValue(key));

@@ -127,6 +127,8 @@ bool MarevoDBManager::init() {
 }
 
 void MarevoDBManager::generateDefaultTables() {
+    // All or nothing: a database that has some of its tables no longer counts as new, and would never get the rest.
+    execSQL("BEGIN;");
     for (const char* statement : kSchema) {
         execSQL(statement);
     }
@@ -134,6 +136,7 @@ void MarevoDBManager::generateDefaultTables() {
         execSQL(engine::format(
             "INSERT INTO ZDRFREEWEAPON (ZCANNONNUM, ZGAINDATE, ZWEAPONID, ZSIGN) VALUES (0, 0, %d, ' ');", level));
     }
+    execSQL("COMMIT;");
 }
 
 void MarevoDBManager::initDataBase() {

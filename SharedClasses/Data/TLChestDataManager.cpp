@@ -1,5 +1,6 @@
 #include "SharedClasses/Data/TLChestDataManager.h"
 
+#include "SharedClasses/Data/Limits.h"
 #include "sdk/CDictionaryDataGather.h"
 
 using FennickSDK::CDictionaryDataGather;
@@ -8,7 +9,7 @@ namespace {
 
 ChestFishData readChestFish(const CDictionaryDataGather& entry) {
     ChestFishData fish{
-        .maximum = entry.GetItemIntValue("Maximum"),
+        .maximum = boundedAmount(entry.GetItemIntValue("Maximum")),
         .fishName = entry.GetItemStringValue("FishName").value_or(""),
         .isColor = entry.GetItemBoolValue("isColor"),
         .colorRandom = entry.GetItemIntValue("ColorRandom"),
@@ -16,7 +17,7 @@ ChestFishData readChestFish(const CDictionaryDataGather& entry) {
     };
     for (int i = 0; i < entry.getArrayCount("Reward"); ++i) {
         const auto reward = entry.GetSubItemFromArray("Reward", i).value_or(CDictionaryDataGather());
-        fish.rewards.push_back({reward.GetItemIntValue("Random"), reward.GetItemIntValue("Num"),
+        fish.rewards.push_back({reward.GetItemIntValue("Random"), boundedAmount(reward.GetItemIntValue("Num")),
                                 reward.GetItemIntValue("GetRandom"), reward.GetItemStringValue("Type").value_or("")});
     }
     return fish;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/SceneSettingDataModel.h"
 #include "SharedClasses/Fish/BaseFishActorBase.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
@@ -44,7 +45,7 @@ void TLDropDataManager::readData() {
     for (std::size_t level = 0; level < drops_.size(); ++level) {
         const auto entry = root.GetSubDictionary(kFishKeys[level]).value_or(CDictionaryDataGather());
         drops_[level] = {engine::toDouble(entry.GetItemStringValue("drop_rate").value_or("")),
-                         engine::toInt(entry.GetItemStringValue("num").value_or(""))};
+                         boundedCrowd(engine::toInt(entry.GetItemStringValue("num").value_or("")))};
     }
 }
 

@@ -220,7 +220,7 @@ void StartMenuLayerBase::menuNewGame() {
     logPress("StartGameButton");
     menus::playButtonSound();
     const int lastStage = wrapper::getIntegerForKey("UserPreviousPlayedStage", 0);
-    GameCtrlBase::sharedGame()->newGame(lastStage == 0 ? 1 : lastStage);
+    GameCtrlBase::sharedGame()->newGame(lastStage >= 1 && lastStage <= PlayerActorBase::kStageCount ? lastStage : 1);
 }
 
 void StartMenuLayerBase::menuTwoPlayerGame() {

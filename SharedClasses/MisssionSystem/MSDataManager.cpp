@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "SharedClasses/Data/Limits.h"
 #include "bridge/Store.h"
 #include "engine/core/Clock.h"
 
@@ -52,7 +53,7 @@ void MSDataManager::setCurrentTime(std::optional<std::time_t> time) {
 }
 
 int MSDataManager::getMissionCount(int kind) {
-    return wrapper::getMissionCount(kind, getMissionDate());
+    return boundedTotal(wrapper::getMissionCount(kind, getMissionDate()));
 }
 
 void MSDataManager::setMissionCount(int value, int kind) {

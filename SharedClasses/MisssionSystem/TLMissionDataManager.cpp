@@ -1,5 +1,6 @@
 #include "SharedClasses/MisssionSystem/TLMissionDataManager.h"
 
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/TLGameDataManager.h"
 #include "SharedClasses/MisssionSystem/MSMissionExtractingManager.h"
 #include "engine/core/Log.h"
@@ -40,21 +41,21 @@ Ref<MissionModel> readMission(const CDictionaryDataGather& entry) {
     mission->MKeyDes = textOf(entry, "m_key_des");
     mission->setCondition(textOf(entry, "condition"));
     mission->ConditionDetial = toInt(textOf(entry, "condition_detial"));
-    mission->timeLimit = entry.GetItemIntValue("time_limit", -1);
+    mission->timeLimit = boundedAmount(entry.GetItemIntValue("time_limit", -1));
     mission->ExtractPriority = entry.GetItemIntValue("extract_priority", -1);
     for (int i = 0; i < entry.getArrayCount("reward_type"); ++i) {
         mission->rewards.push_back(
-            {toInt(textAt(entry, "reward_type", i)), entry.GetIntValueFromArray("reward_count", i)});
+            {toInt(textAt(entry, "reward_type", i)), boundedAmount(entry.GetIntValueFromArray("reward_count", i))});
     }
     for (int i = 0; i < entry.getArrayCount("com_condition"); ++i) {
         const std::string kind = textAt(entry, "com_condition", i);
         if (!isGoalKind(kind)) continue;
         mission->goals.push_back({kind == "coin" ? REWARD_TYPE::Coin : REWARD_TYPE::Fish,
                                   toInt(textAt(entry, "com_condition_target", i)),
-                                  entry.GetIntValueFromArray("com_condition_count", i)});
+                                  boundedAmount(entry.GetIntValueFromArray("com_condition_count", i))});
     }
     for (int day = 0; day < days; ++day) {
-        mission->extractOdds[day] = std::max(entry.GetIntValueFromArray("extract_odds", day), 0);
+        mission->extractOdds[day] = std::max(boundedAmount(entry.GetIntValueFromArray("extract_odds", day)), 0);
     }
     return mission;
 }

@@ -1,6 +1,7 @@
 // What the scene asks and tells the player: unlocking the storm, the lesson on shells, and the notice button.
 
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/MisssionSystem/MSController.h"
@@ -151,7 +152,7 @@ bool GameSceneBase::teachShells(PlayerActorBase& player) {
 }
 
 void GameSceneBase::countSceneStart() {
-    sceneStartCount_ = wrapper::getIntegerForKey("KStartSceneCount") + 1;
+    sceneStartCount_ = loadTotal("KStartSceneCount") + 1;
     wrapper::setIntegerForKey("KStartSceneCount", sceneStartCount_);
 }
 

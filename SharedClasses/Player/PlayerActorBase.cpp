@@ -7,6 +7,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Player/PlayerActor.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/GamePatchController.h"
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
@@ -97,7 +98,7 @@ void PlayerActorBase::reset() {
     const int step = wrapper::getIntegerForKey(kTeachingKey);
     const bool wasPointing = step >= kTeachingShellsGranted && step <= kTeachingPointAtShell;
     specialCannonTeaching_ = wasPointing ? kTeachingShellsGranted : static_cast<_ESpecialCannonTeaching>(step);
-    toxicFogShootNum_ = wrapper::getIntegerForKey(kToxicFogShotsKey);
+    toxicFogShootNum_ = loadTotal(kToxicFogShotsKey);
 
     achievementArray_ = localAchievementArray_ = padded({}, kAchievementCount);
     stageArray_ = padded({"1"}, kStageCount);
@@ -184,15 +185,15 @@ void PlayerActorBase::loadStateFromCoredata() {
     stageArray_ = padded(record.stageArray.empty() ? stageArray_ : record.stageArray, kStageCount);
     achievementArray_ = padded(record.achievementData, kAchievementCount);
     localAchievementArray_ = padded(record.localAchievementData, kAchievementCount);
-    totalConsume_ = record.totalConsume;
-    totalGain_ = record.totalGain;
-    normalGain_ = record.normalGain;
+    totalConsume_ = boundedTotal(record.totalConsume);
+    totalGain_ = boundedTotal(record.totalGain);
+    normalGain_ = boundedTotal(record.normalGain);
     totalPlayTime_ = record.totalGameTime;
-    gainMoneyEx_ = record.gainMoneyEx != 0 ? record.gainMoneyEx : record.totalGain;
+    gainMoneyEx_ = boundedTotal(record.gainMoneyEx != 0 ? record.gainMoneyEx : record.totalGain);
     coins_ = record.isMoneyGenuine() ? record.playerMoney : GameSetting::sharedGameSetting()->getPlayerMoney();
     lastLogin_ = record.lastLogin;
     lastLogout_ = record.lastLogout;
-    gameCount_ = record.gameCount;
+    gameCount_ = boundedTotal(record.gameCount);
 }
 
 void PlayerActorBase::savePlayerEntiy() {

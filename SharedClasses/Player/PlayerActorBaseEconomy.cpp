@@ -7,6 +7,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponSprite.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/MisssionSystem/MSBossSessionController.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -190,8 +191,8 @@ int PlayerActorBase::getSupperWeaponNum() {
 
     PlayerEntity_Wrapper& record = *PlayerEntity_Wrapper::sharedEntity();
     const int unit = tuning().getNormalCoinCount();
-    int energy = std::max(wrapper::getIntegerForKey(kKeyBankedEnergy) + record.normalGain,
-                          wrapper::getIntegerForKey(kKeyTotalSavedEnergy));
+    int energy =
+        std::max(loadTotal(kKeyBankedEnergy) + boundedTotal(record.normalGain), loadTotal(kKeyTotalSavedEnergy));
     if (odds <= 2) energy = std::min(energy, kBankCapacity * unit);
 
     const int weapons = energy / (odds * unit);

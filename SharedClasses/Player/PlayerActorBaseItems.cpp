@@ -4,6 +4,7 @@
 
 #include "Classes/Hud/CPlayerBackpack.h"
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -32,7 +33,7 @@ void showShells(CPlayerBackpack& panel, int count) {
 
 /// The rules of one kind of counted item: where its count is stored, and how the backpack shows a change.
 struct Stock {
-    int load() const { return wrapper::getIntegerForKey(key); }
+    int load() const { return loadTotal(key); }
 
     void set(int& count, int value) const {
         if (value >= 0) store(count, value);
@@ -76,7 +77,7 @@ void PlayerActorBase::loadPlayerData() {
 }
 
 int PlayerActorBase::getLaserNum() const {
-    return wrapper::getIntegerForKey(kKeyLaserCharges);
+    return loadTotal(kKeyLaserCharges);
 }
 
 void PlayerActorBase::setLaserNum(int count) {

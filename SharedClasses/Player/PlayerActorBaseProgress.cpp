@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "Classes/Play/GameScene.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "bridge/Device.h"
 #include "bridge/GameCenterManager.h"
@@ -72,7 +73,7 @@ int countOf(const CountTable& table, const std::string& kind) {
 
 int total(const CountTable& table) {
     return std::accumulate(table.begin(), table.end(), 0,
-                           [](int sum, const auto& entry) { return sum + entry.second; });
+                           [](int sum, const auto& entry) { return boundedTotal(sum + entry.second); });
 }
 
 bool isSet(const std::string& flag) {

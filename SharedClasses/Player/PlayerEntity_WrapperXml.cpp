@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
 #include "engine/core/Text.h"
 #include "engine/files/Files.h"
@@ -111,7 +112,7 @@ void loadField(xmlNode* element, std::int64_t& time) {
 void loadField(xmlNode* element, CountTable& counts) {
     counts.clear();
     for (xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child)) {
-        loadField(child, counts[reinterpret_cast<const char*>(child->name)]);
+        counts[reinterpret_cast<const char*>(child->name)] = boundedTotal(engine::toInt(textOf(child)));
     }
 }
 

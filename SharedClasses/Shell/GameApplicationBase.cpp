@@ -12,6 +12,7 @@
 #include "Classes/Shop/ShopLayer.h"
 #include "SharedClasses/DailyReward/DRDataRequest.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/MarevoDBManager.h"
 #include "SharedClasses/Fish/FishFactoryManager.h"
 #include "SharedClasses/MisssionSystem/CCNetTime.h"
@@ -99,7 +100,7 @@ void GameApplicationBase::startServices() {
     GamePreference::sharedPreference()->setDefaultSetting();
     applyStoredVolumes();
     detectFirstLaunch();
-    wrapper::setIntegerForKey("SessionTime", wrapper::getIntegerForKey("SessionTime") + 1);
+    wrapper::setIntegerForKey("SessionTime", loadTotal("SessionTime") + 1);
 
     // The last run may have died with the shop open.
     wrapper::setBooleanForKey("bInShop", false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/Data/GameSetting.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Shop/Products.h"
 #include "extern/PerResolution.h"
 #include "sdk/CDictionaryDataGather.h"
@@ -34,7 +35,7 @@ goodInfo readGood(const CDictionaryDataGather& item) {
     good.itemType = item.GetItemIntValue("itemType", -1);
     good.itemId = item.GetItemIntValue("itemID");
     good.itemName = text("itemName");
-    good.moneyAmount = item.GetItemIntValue("moneyAmount");
+    good.moneyAmount = boundedTotal(item.GetItemIntValue("moneyAmount"));
     good.typeAttribute = text("typeAttribute");
     good.coins = static_cast<float>(item.GetItemFloatValue("coins"));
     good.chinaCoins = static_cast<float>(item.GetItemFloatValue("chinaCoins"));

@@ -1,6 +1,6 @@
 #include "SharedClasses/Shop/PublicizePanelModel.h"
 
-#include <cstdint>
+#include <cmath>
 
 #include "Classes/Data/GameSetting.h"
 #include "SharedClasses/Shop/Products.h"
@@ -19,9 +19,9 @@ constexpr char kGameSceneDayKey[] = "k_curPublicizePanelShowDate";
 constexpr char kMusicShownAtShopKey[] = "m_bIsCMShowedAtShop";
 
 bool isOddPlayDay() {
-    constexpr std::int64_t kSecondsPerDay = 86400;
-    const auto firstOpened = static_cast<std::int64_t>(wrapper::getFloatForKey("firstOpenTime", 0));
-    return (engine::wallTime() - firstOpened) / kSecondsPerDay % 2 != 0;
+    constexpr double kSecondsPerDay = 86400;
+    const double age = static_cast<double>(engine::wallTime()) - wrapper::getFloatForKey("firstOpenTime", 0);
+    return std::fmod(std::trunc(age / kSecondsPerDay), 2) != 0;
 }
 
 }  // namespace

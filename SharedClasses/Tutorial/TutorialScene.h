@@ -98,7 +98,7 @@ public:
     void setbThisRainBowInited(bool shown) override { isRainbowShown_ = shown; }
     bool getGameover() const { return isGameOver_; }
     void setGameover(bool over) { isGameOver_ = over; }
-    bool getAddPrizeGroup() const { return addPrizeGroup_; }
+    bool getAddPrizeGroup() const override { return addPrizeGroup_; }
     void setAddPrizeGroup(bool adding) { addPrizeGroup_ = adding; }
     int getSuperWeapon() const { return superWeapon_; }
     void setSuperWeapon(int level) override { superWeapon_ = level; }

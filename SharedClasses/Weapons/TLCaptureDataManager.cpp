@@ -1,5 +1,6 @@
 #include "SharedClasses/Weapons/TLCaptureDataManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -50,6 +51,12 @@ constexpr CaptureParameters kDefaults{
     .minG = 1,
     .maxG = 1,
 };
+
+/// Whatever a damaged file makes of a value, it fits an int with room to multiply.
+int wholePart(double value) {
+    constexpr double kLargest = 1e7;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLargest, kLargest));
+}
 
 /// Every number of the file is a string. Nothing when any of them is missing.
 std::optional<CaptureParameters> parse(const std::string& text) {
@@ -139,7 +146,7 @@ int TLCaptureDataManager::chanceOf(const Attempt& attempt) const {
     }
     const int weapon = std::min<int>(attempt.netLevel, kWeaponLastCannon) - 1;
 
-    const int coinsPerStep = attempt.odds * static_cast<int>(p.coinsPerJingli);
+    const int coinsPerStep = attempt.odds * wholePart(p.coinsPerJingli);
     const int k = coinsPerStep == 0 ? 0 : attempt.totalConsume / coinsPerStep % kWaveSteps;
     const double wave = (std::sin((k + 1) * p.c4 + p.b4) * (p.a4Start + k * p.a4Step) + p.d4 + 10) / 10;
 
@@ -148,7 +155,7 @@ int TLCaptureDataManager::chanceOf(const Attempt& attempt) const {
     const double correction = 1 + p.a6 * std::pow(gainRatio - 1, 3);
     const double g = correction > p.maxG ? p.maxG : std::max(correction, p.minG);
 
-    return static_cast<int>(std::ceil(g * p.fishPercent[fish] * p.cannonPercent[weapon] * p.bulletPercent[weapon] *
-                                      p.netPercent[weapon] * p.a2[fish] * p.b3 * wave * p.fishPartPercent[fish][part] *
-                                      kCertain));
+    return wholePart(std::ceil(g * p.fishPercent[fish] * p.cannonPercent[weapon] * p.bulletPercent[weapon] *
+                               p.netPercent[weapon] * p.a2[fish] * p.b3 * wave * p.fishPartPercent[fish][part] *
+                               kCertain));
 }

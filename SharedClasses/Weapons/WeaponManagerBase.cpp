@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -73,7 +74,7 @@ void WeaponManagerBase::weaponSwitchInFinished(WeaponBase*) {
 void WeaponManagerBase::restoreAfterSuperWeapon() {
     PlayerActorBase* player = PlayerActorBase::sharedActor();
     wrapper::setIntegerForKey(kKeyLaserUse, kLaserIdle);
-    player->updateNormalGain(wrapper::getIntegerForKey(kKeyEnergyBeforeWeapon) + player->getNormalGain());
+    player->updateNormalGain(loadTotal(kKeyEnergyBeforeWeapon) + player->getNormalGain());
     if (CCannonType::sharedType()->getType(false) == kShellOrdinary) {
         DRFreeWeaponController::shareDRFreeWeaponController()->changeToFreeWeapon();
     }

@@ -2,6 +2,7 @@
 
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -176,9 +177,9 @@ void WeaponSpecialBase::checkAndCleanOldNormalGain() {
 void WeaponSpecialBase::takeBankedShot() {
     if (!hasBankedShot()) return;
     const int oneWeapon = energyOfOneWeapon(*GameSceneBase::current());
-    const int left = wrapper::getIntegerForKey(kKeyBankedWeapons) - 1;
+    const int left = loadTotal(kKeyBankedWeapons) - 1;
     const int banked = oneWeapon * left;
-    const int total = wrapper::getIntegerForKey(kKeyTotalSavedEnergy) - oneWeapon;
+    const int total = loadTotal(kKeyTotalSavedEnergy) - oneWeapon;
     wrapper::setIntegerForKey(kKeyBankedWeapons, left);
     wrapper::setIntegerForKey(kKeyBankedEnergy, banked);
     wrapper::setIntegerForKey(kKeyTotalSavedEnergy, total);

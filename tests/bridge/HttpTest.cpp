@@ -4,6 +4,8 @@
 #include <future>
 #include <thread>
 
+#include "SharedClasses/MisssionSystem/CCNetTime.h"
+#include "SharedClasses/MisssionSystem/MSDataManager.h"
 #include "bridge/CCBlackList.h"
 #include "bridge/CHttp.h"
 #include "bridge/HttpWrapper.h"
@@ -203,6 +205,43 @@ TEST_F(Http, ASilentServerDoesNotHoldUpTheShutdown) {
     HttpWrapper::purgeHttpWrapper();
     CHttp::clearSharedHttp();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(Http, OnlyAWholeAndSoundReplySetsTheNetworkTime) {
+    settings::timeServiceAddress = server.getAddress();
+    std::string digits = CEncryptionManager::Base64Encode("1772452800");
+    CEncryptionManager::ConfuseString(digits);
+    const std::string sound = R"({"status": "ok", "time": ")" + digits + "\"}";
+
+    // The time is read while the worker may be setting it, which gives the thread sanitizer something to see.
+    const auto timeAfter = [&](const LoopbackServer::Reply& reply) {
+        server.serve("/showtime.php", reply);
+        CCNetTime::sharedNetTime()->reqNetTime();
+        EXPECT_TRUE(eventually([] {
+            MSDataManager::getMissionDate();
+            return CCNetTime::sharedNetTime()->getNetTime() > 0 &&
+                   http_getCurObjStatus("NetTime") == CHttp::kStatusEnded;
+        }));
+        return MSDataManager::getCurrentTime();
+    };
+    EXPECT_FALSE(timeAfter({.body = sound + std::string(100, ' '), .isCut = true}));
+    EXPECT_FALSE(timeAfter({sound, 500}));
+    EXPECT_FALSE(timeAfter({std::string(100'000, '[')}));
+    EXPECT_FALSE(timeAfter({R"({"status": "ok", "time": "\u00ff=="})"}));
+    EXPECT_EQ(timeAfter({sound}), 1772452800);
+
+    // The receiver may go away at any moment of a transfer, and a silent server is simply left.
+    for (int delay = 0; delay < 40; delay += 4) {
+        CCNetTime::sharedNetTime()->reqNetTime();
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        CCNetTime::purgeNetTime();
+    }
+    settings::timeServiceAddress = url("/silent");
+    server.serve("/silent/showtime.php", {.hangs = true});
+    CCNetTime::sharedNetTime()->reqNetTime();
+    ASSERT_TRUE(eventually([&] { return server.getRequests().back().target.starts_with("/silent"); }));
+    CCNetTime::purgeNetTime();
+    CHttp::clearSharedHttp();
 }
 
 TEST_F(Http, TheDataSdkCiphersWhatItTransfersAndNeedsStatus200) {

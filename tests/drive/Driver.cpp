@@ -161,16 +161,9 @@ void Driver::defineGameWords() {
     words_["stage"] = [this](Line& line) {
         const int stage = line.number<int>();
         if (stage < 1 || stage > kStageCount) line.reject();
-        if (!line.complete()) return;
-        reachStartMenu();
-        if (!hasEnded_) GameCtrlBase::sharedGame()->newGame(stage);
-        awaitGame();
+        if (line.complete()) startGame(stage);
     };
-    words_["fight"] = [this](Line&) {
-        reachStartMenu();
-        if (!hasEnded_) GameCtrlBase::sharedGame()->newMultiGame(1);
-        awaitGame();
-    };
+    words_["fight"] = [this](Line&) { startGame(kFight); };
     words_["network"] = [this](Line& line) {
         const std::string state = line.word();
         if (state != "on" && state != "off") line.reject();
@@ -206,6 +199,12 @@ void Driver::definePrintingWords() {
             entry["y"] = static_cast<int>(std::lround(button.box.midY()));
             entry["w"] = static_cast<int>(std::lround(button.box.size.width));
             entry["h"] = static_cast<int>(std::lround(button.box.size.height));
+        }
+    };
+    words_["places"] = [this](Line&) {
+        Json::Value& seconds = printed_.emplace(Json::objectValue);
+        for (const auto& [place, frames] : monkeyFrames_) {
+            seconds[place] = frames / kFramesPerSecond;
         }
     };
     words_["calls"] = [this](Line&) { printed_ = sandbox_.takeCalls(); };
@@ -296,7 +295,15 @@ void Driver::reachStartMenu() {
     step();
 }
 
-void Driver::awaitGame() {
+void Driver::startLastGame() {
+    if (lastStage_ == kFight) return GameCtrlBase::sharedGame()->newMultiGame(1);
+    GameCtrlBase::sharedGame()->newGame(*lastStage_);
+}
+
+void Driver::startGame(int stage) {
+    lastStage_ = stage;
+    reachStartMenu();
+    if (!hasEnded_) startLastGame();
     const auto isShown = [] { return GameSceneBase::current() && GameSceneBase::current()->getScene()->isRunning(); };
     if (!runUntil(isShown, kLongestSceneChange)) faults_.push_back("the game does not start");
 }

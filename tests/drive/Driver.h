@@ -33,6 +33,9 @@ public:
     Sandbox& getSandbox() { return sandbox_; }
 
 private:
+    /// In place of a stage's number: the two-player game.
+    static constexpr int kFight = 0;
+
     class Line;
     using Word = std::function<void(Line&)>;
 
@@ -48,11 +51,13 @@ private:
     void tap(float x, float y);
     void answer(int button);
     void reachStartMenu();
-    void awaitGame();
+    void startGame(int stage);
+    void startLastGame();
     void takeShot(const std::string& file);
     void callNative(Line& line);
     void actAsBot();
     void actAsMonkey();
+    void sendRandomInput();
 
     host::Surface surface_;
     Sandbox sandbox_;
@@ -62,7 +67,11 @@ private:
     std::map<std::string, Word> words_;
     std::optional<Json::Value> printed_;
     std::vector<std::string> faults_;
+    /// What the last `stage` or `fight` asked for.
+    std::optional<int> lastStage_;
     std::mt19937 monkey_;
+    std::map<std::string, int> monkeyFrames_;
+    bool isMonkeyFishing_ = false;
     long long frame_ = 0;
     int drawCalls_ = 0;
     bool hasEnded_ = false;

@@ -1,6 +1,8 @@
 // The two players that need no script. Each is asked once a frame.
 
+#include "Classes/Hud/ChestGameLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
+#include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Weapons/WeaponBase.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 #include "engine/Engine.h"
@@ -16,6 +18,30 @@ namespace {
 constexpr int kBotFramesPerShot = 20;
 constexpr int kMonkeyFramesPerAct = 6;
 constexpr int kMonkeyKeys[] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyOK, kKeyOK, kKeyLaser, kKeyShop, kKeyBack};
+constexpr int kMonkeyFramesPerMood = 4 * Driver::kFramesPerSecond;
+constexpr int kMonkeyFramesPerGift = 10 * Driver::kFramesPerSecond;
+constexpr int kSecondsPerDay = 86400;
+
+/// Something that takes a real player a long time to earn, so that the monkey reaches what lies behind it.
+void giveGift(GameSceneBase& scene, unsigned choice) {
+    PlayerActorBase& player = *PlayerActorBase::sharedActor();
+    switch (choice % 9) {
+        case 0: player.addMoney(2000); break;
+        case 1: player.setCoins(3); break;
+        case 2: player.addGemNumber(25); break;
+        case 3: player.addLaserNum(1); break;
+        case 4: player.setTotalGain(player.getNextExp()); break;
+        case 5:
+            scene.getChestGameLayer()->addMinChest(0, visibleRect().center());
+            scene.coinsAnimation(visibleRect().center());
+            break;
+        case 6:
+            scene.pauseGameBG(visibleRect().center());
+            scene.getChestGameLayer()->addChest();
+            break;
+        default: player.setNormalGain(1500 * scene.getOddsNumber()); break;
+    }
+}
 
 }  // namespace
 
@@ -40,13 +66,32 @@ void Driver::actAsBot() {
 }
 
 void Driver::actAsMonkey() {
+    const std::string place = describePlace();
+    ++monkeyFrames_[place];
+
+    if (frame_ % kMonkeyFramesPerMood == 0) isMonkeyFishing_ = monkey_() % 4 != 0;
+    if (activity_.isInBackground() || java_.getDialogs().count() > 0) return sendRandomInput();
+
+    // Random input alone would soon leave the game for good, and hardly ever catch a fish.
+    if (isMonkeyFishing_ && lastStage_ && place == "start menu") return startLastGame();
+    GameSceneBase* scene = GameSceneBase::current();
+    if (scene && !scene->getIsPause()) {
+        const int stage = scene->getGXSceneType() == kGXSceneFight ? kFight : scene->getCurStage();
+        if (stage != kFight && frame_ % kMonkeyFramesPerGift == 0) giveGift(*scene, monkey_());
+        if (isMonkeyFishing_ && stage == lastStage_) return actAsBot();
+    }
+    sendRandomInput();
+}
+
+void Driver::sendRandomInput() {
     // The standard's distributions differ between libraries; the raw generator does not.
     const auto below = [this](std::size_t limit) { return static_cast<int>(monkey_() % limit); };
     if (below(kMonkeyFramesPerAct) != 0) return;
 
     const int roll = below(1000);
     if (activity_.isInBackground()) {
-        if (roll < 200) loseContext();
+        if (roll < 100) loseContext();
+        if (roll >= 800) sandbox_.moveClock(kSecondsPerDay);
         activity_.enterForeground();
     } else if (java_.getDialogs().count() > 0 && roll < 500) {
         answer(below(2));

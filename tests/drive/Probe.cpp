@@ -79,6 +79,27 @@ Json::Value describeGame() {
     return state;
 }
 
+std::string describePlace() {
+    GameSceneBase* scene = GameSceneBase::current();
+    if (countActors(scene, kGroupMaxChest) > 0) return "chests";
+    switch (KestovaController::sharedKestovaController()->getNowGameStatus()) {
+        case kStatusStageSelect: return "stage select";
+        case kStatusPauseMenu: return "pause menu";
+        case kStatusOptions: return "options";
+        case kStatusShop: return "shop";
+        case kStatusHowToPlay: return "help";
+        case kStatusAbout: return "about";
+        default: break;
+    }
+    if (!scene)
+        return GameCtrlBase::sharedGame()->getCurrSceneIndex() == kSceneIndexMainMenu ? "start menu" : "loading";
+    if (scene->getGXSceneType() == kGXSceneFight) return scene->getIsPause() ? "fight paused" : "fight";
+    if (scene->getIsPause()) return "popup";
+    if (scene->getIsBossBattle()) return "boss";
+    if (isSuperWeaponLevel(PlayerActorBase::sharedActor()->getCurWeaponLevel())) return "super weapon";
+    return format("stage %d", scene->getCurStage());
+}
+
 std::optional<Point> findNearestFish(Point origin) {
     const GameSceneBase* scene = GameSceneBase::current();
     if (!scene) return std::nullopt;

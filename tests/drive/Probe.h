@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -22,6 +23,8 @@ std::vector<Button> findButtons();
 std::optional<engine::Point> findChestMove();
 /// The game's part of the `state` line.
 Json::Value describeGame();
+/// Where the player is, in a word or two: "stage 2", "shop", "super weapon".
+std::string describePlace();
 /// In design points: the fish on screen that is nearest to `origin`.
 std::optional<engine::Point> findNearestFish(engine::Point origin);
 

@@ -18,7 +18,12 @@ struct LoopbackServer::State {
         const Reply reply = handler(request);
         if (reply.hangs) std::shared_future<void>(stopped).wait();
         response.status = reply.status;
-        response.set_content(reply.body, "text/plain");
+        if (!reply.isCut) return response.set_content(reply.body, "text/plain");
+        response.set_content_provider(reply.body.size(), "text/plain",
+                                      [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size() / 2);
+                                          return false;
+                                      });
     }
 
     httplib::Server server;

@@ -19,6 +19,8 @@ public:
         int status = 200;
         /// Says nothing until the server is destroyed.
         bool hangs = false;
+        /// Announces the whole body but hangs up half-way through it.
+        bool isCut = false;
     };
     using Handler = std::function<Reply(const Request&)>;
 
