@@ -37,6 +37,11 @@ void BaseFishActor::itemDrop() {
     }
 }
 
+bool BaseFishActor::handleCollide(BaseActorBase* other) {
+    if (auto* net = dynamic_cast<FishNetActor*>(other)) return handleCollideWithNet(net);
+    return BaseFishActorBase::handleCollide(other);
+}
+
 bool BaseFishActor::handleCollideWithNet(FishNetActor* net) {
     if (net == getFishNetBound()) return false;
     const bool caught = BaseFishActorBase::handleCollideWithNet(net);

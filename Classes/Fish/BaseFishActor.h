@@ -9,6 +9,8 @@ public:
     void update(float dt) override;
     void itemDrop() override;
 
+    /// A net meets the rule of the fish's own kind.
+    bool handleCollide(BaseActorBase* other) override;
     bool handleCollideWithNet(FishNetActor* net) override;
     bool handleCollideWithBullet(BulletActor* bullet) override;
     bool handleCollideForTutorial(bool catchAll, BaseActorBase* other) override;

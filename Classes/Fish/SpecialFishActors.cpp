@@ -26,10 +26,10 @@ constexpr Color4 kGrownTint{255, 0, 0, 255};
 int perchesInPlay = 0;
 int troutInPlay = 0;
 
-CSpriteAnimationLayer* createEffect(const char* prefix) {
+CSpriteAnimationLayer* createEffect(const char* frameFormat) {
     CSpriteAnimationLayer::Frames frames;
     for (int i = 1; i <= kEffectFrames; ++i) {
-        frames.push_back(CCSpriteHandler::getSprite(format("%s%d.png", prefix, i)));
+        frames.push_back(CCSpriteHandler::getSprite(format(frameFormat, i)));
     }
     return CSpriteAnimationLayer::create(frames, kEffectFrameSeconds);
 }
@@ -50,8 +50,8 @@ void SpecialFishActor::resetState() {
     FishKindActor::resetState();
     setPrizeScore(0);
     glitter_ = Particles::create(CCResource::getName("JadePerchParticles.plist"));
-    sparkle_ = createEffect("JadePerch_Particles_0");
-    halo_ = createEffect("JadePerch_IN_Particles_0");
+    sparkle_ = createEffect("JadePerch_Particles_0%d.png");
+    halo_ = createEffect("JadePerch_IN_Particles_0%d.png");
     moveEffects();
     if (GameSceneDelegate* scene = GameSceneDelegate::current()) {
         for (Node* effect : std::initializer_list<Node*>{glitter_, sparkle_, halo_}) {

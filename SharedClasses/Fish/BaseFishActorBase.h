@@ -57,6 +57,7 @@ public:
     void backToNormalState();
 
     // The catch.
+    /// Hands a bullet to `handleCollideWithBullet`, and a net to the plain net rule of this class.
     bool handleCollide(BaseActorBase* other) override;
     virtual bool handleCollideWithNet(FishNetActor* net);
     virtual bool handleCollideWithBullet(BulletActor*) { return true; }

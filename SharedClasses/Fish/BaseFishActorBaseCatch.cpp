@@ -29,12 +29,18 @@ constexpr int kCertain = 10000;
 constexpr int kCaptureDataStage = 4;
 constexpr int kRichPlayerCoins = 100000;
 constexpr int kPoorPlayerCoins = 29;
+constexpr double kPoorPlayerLuck = 12000;
 constexpr int kSecondStrikePrize = 30;
 constexpr std::array<int, 5> kSecondStrikeChance{500, 1000, 1200, 1500, 2000};
 constexpr std::array<int, 5> kMilestoneLevels{3, 5, 8, 12, 17};
 
 int cannonIndex(const FishNetActor& net) {
     return std::clamp<int>(net.getCurWeaponLevel(), kWeaponFirstCannon, kWeaponLastCannon) - 1;
+}
+
+/// A ratio is applied in the unit of the chances, which decides how the result is rounded.
+float scaleChance(float chance, float ratio) {
+    return ratio * kCertain * chance / kCertain;
 }
 
 /// At double odds, luck fades as the purse fills.
@@ -85,7 +91,7 @@ void leaveChest(int chestFishId, Point position) {
 bool BaseFishActorBase::handleCollide(BaseActorBase* other) {
     if (!BaseActor::handleCollide(other)) return false;
     if (auto* bullet = dynamic_cast<BulletActor*>(other)) return handleCollideWithBullet(bullet);
-    if (auto* net = dynamic_cast<FishNetActor*>(other)) return handleCollideWithNet(net);
+    if (auto* net = dynamic_cast<FishNetActor*>(other)) return BaseFishActorBase::handleCollideWithNet(net);
     return false;
 }
 
@@ -132,12 +138,16 @@ float BaseFishActorBase::tableChance(FishNetActor* net) {
 int BaseFishActorBase::getFinalRandom(FishNetActor* net) {
     float chance = tableChance(net);
     // The bought shells are not subject to the player's luck.
-    if (net->getCannonType() != kShellStrengthen && net->getCannonType() != kShellFirecracker) {
-        GameSetting& setting = *GameSetting::sharedGameSetting();
-        chance *= setting.getExperienceRatio();
-        chance *= PlayerActorBase::sharedActor()->getCoins() > kPoorPlayerCoins ? setting.getPreReturnRatio() : 1.2f;
-        if (isBeginnersLuck(setting)) chance = kCertain;
+    if (net->getCannonType() == kShellStrengthen || net->getCannonType() == kShellFirecracker) {
+        return static_cast<int>(scaleChance(chance, net->getRandomScale()));
     }
+
+    GameSetting& setting = *GameSetting::sharedGameSetting();
+    chance = scaleChance(chance, setting.getExperienceRatio());
+    chance = PlayerActorBase::sharedActor()->getCoins() > kPoorPlayerCoins
+                 ? scaleChance(chance, setting.getPreReturnRatio())
+                 : static_cast<float>(chance * kPoorPlayerLuck / kCertain);
+    if (isBeginnersLuck(setting)) chance = kCertain;
     return static_cast<int>(net->getRandomScale() * chance);
 }
 

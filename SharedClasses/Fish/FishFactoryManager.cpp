@@ -42,18 +42,18 @@ void FishFactoryManager::purgeFactoryManager() {
 
 bool FishFactoryManager::deSerialize(TrackCursor& cursor, TrackData& track) {
     TrackData read;
-    read.delayBetweenScreen = cursor.readFloat();
-    read.globalRefreshType = static_cast<RefreshType>(cursor.readInt());
-    read.refreshType = static_cast<RefreshType>(cursor.readInt());
-    read.mixChangeTime = cursor.readFloat();
-    read.useMixRefresh = cursor.readBool();
-    read.resolution.width = cursor.readFloat();
-    read.resolution.height = cursor.readFloat();
-    read.fishGroupData = readRecords<FishGroupData>(cursor, cursor.readOptionalCount());
-    read.screenData = readRecords<ScreenWaveData>(cursor, cursor.readOptionalCount());
-    read.shipTrack = readRecords<ShipPerWaveData>(cursor, cursor.readOptionalCount());
+    read.setDelayBetweenScreen(cursor.readFloat());
+    read.setGlobalRefreshType(static_cast<RefreshType>(cursor.readInt()));
+    read.setRefreshType(static_cast<RefreshType>(cursor.readInt()));
+    read.setMixChangeTime(cursor.readFloat());
+    read.setUseMixRefresh(cursor.readBool());
+    const Point resolution = cursor.readPoint();
+    read.setResolution({resolution.x, resolution.y});
+    read.setFishGroupData(readRecords<FishGroupData>(cursor, cursor.readOptionalCount()));
+    read.setScreenData(readRecords<ScreenWaveData>(cursor, cursor.readOptionalCount()));
+    read.setShipTrack(readRecords<ShipPerWaveData>(cursor, cursor.readOptionalCount()));
     // A season whose length is no number would never end.
-    if (!cursor.ok() || !std::isfinite(read.delayBetweenScreen)) return false;
+    if (!cursor.ok() || !std::isfinite(read.getDelayBetweenScreen())) return false;
     track = std::move(read);
     return true;
 }
@@ -86,7 +86,7 @@ void FishFactoryManager::readFishSeasonData(int index) {
     track_ = {};
     const std::string file = trackFileName(index);
     if (file.empty() || !readTrackFile(file, track_)) readTrackFile(kFallbackTrack, track_);
-    MoveDataBase::setPlistResolution(track_.resolution);
+    MoveDataBase::setPlistResolution(track_.getResolution());
 }
 
 void FishFactoryManager::pickFishSeasonResourse(int index) {
@@ -95,16 +95,16 @@ void FishFactoryManager::pickFishSeasonResourse(int index) {
 }
 
 void FishFactoryManager::addFishActor() {
-    const ScreenList& screens = track_.screenData;
+    const ScreenList& screens = track_.getScreenData();
     if (screens.empty()) return;
     std::size_t index = nextScreen_ % screens.size();
-    if (track_.refreshType == RefreshType::Random) {
+    if (track_.getRefreshType() == RefreshType::Random) {
         index = randomIndex(screens.size());
     } else {
         nextScreen_ = index + 1;
     }
     for (const auto& unit : screens[index]->unitArray) {
-        refreshByFactory(*unit, track_.shipTrack);
+        refreshByFactory(*unit, track_.getShipTrack());
     }
 }
 
@@ -134,7 +134,7 @@ void FishFactoryManager::updateFishingSeason(float dt) {
         loaded_ = true;
         return;
     }
-    if (seasonTimer_ < track_.delayBetweenScreen + kScreenGraceSeconds) return;
+    if (seasonTimer_ < track_.getDelayBetweenScreen() + kScreenGraceSeconds) return;
     if (pathType_ == EFishPathType::Fight) {
         seasonTimer_ = 0;
         addFishActor();

@@ -44,7 +44,7 @@ public:
     bool getBossFishGroup() const { return bossFishGroup_; }
     void setBossFishGroup(bool group) { bossFishGroup_ = group; }
 
-    const WaveList& getWaves() const { return track_.shipTrack; }
+    const WaveList& getWaves() const { return track_.getShipTrack(); }
     std::size_t getActiveFactoryCount() const { return activeFactories_.size(); }
     /// What a screen timer starts from: large enough to start the first screen at once, until a season has ended.
     float getScreenTimerStart() const { return screenTimerStart_; }

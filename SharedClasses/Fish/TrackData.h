@@ -84,18 +84,42 @@ public:
 /// How the next screen of a track is chosen.
 enum class RefreshType { Random = 0, InTurn = 1 };
 
+using FishGroupList = std::vector<engine::Ref<FishGroupData>>;
 using ScreenList = std::vector<engine::Ref<ScreenWaveData>>;
 using WaveList = std::vector<engine::Ref<ShipPerWaveData>>;
 
 /// One track file in memory, filled by `FishFactoryManager::deSerialize`.
-struct TrackData {
-    float delayBetweenScreen = 0;
-    RefreshType globalRefreshType = RefreshType::Random;
-    RefreshType refreshType = RefreshType::Random;
-    float mixChangeTime = 0;
-    bool useMixRefresh = false;
-    engine::Size resolution;
-    std::vector<engine::Ref<FishGroupData>> fishGroupData;
-    ScreenList screenData;
-    WaveList shipTrack;
+class TrackData {
+public:
+    float getDelayBetweenScreen() const { return delayBetweenScreen_; }
+    void setDelayBetweenScreen(float seconds) { delayBetweenScreen_ = seconds; }
+    RefreshType getGlobalRefreshType() const { return globalRefreshType_; }
+    void setGlobalRefreshType(RefreshType type) { globalRefreshType_ = type; }
+    RefreshType getRefreshType() const { return refreshType_; }
+    void setRefreshType(RefreshType type) { refreshType_ = type; }
+    float getMixChangeTime() const { return mixChangeTime_; }
+    void setMixChangeTime(float seconds) { mixChangeTime_ = seconds; }
+    bool getUseMixRefresh() const { return useMixRefresh_; }
+    void setUseMixRefresh(bool use) { useMixRefresh_ = use; }
+    /// The size of the screen that the file was authored on.
+    engine::Size getResolution() const { return resolution_; }
+    void setResolution(engine::Size size) { resolution_ = size; }
+
+    const FishGroupList& getFishGroupData() const { return fishGroupData_; }
+    void setFishGroupData(FishGroupList groups) { fishGroupData_ = std::move(groups); }
+    const ScreenList& getScreenData() const { return screenData_; }
+    void setScreenData(ScreenList screens) { screenData_ = std::move(screens); }
+    const WaveList& getShipTrack() const { return shipTrack_; }
+    void setShipTrack(WaveList waves) { shipTrack_ = std::move(waves); }
+
+private:
+    float delayBetweenScreen_ = 0;
+    RefreshType globalRefreshType_ = RefreshType::Random;
+    RefreshType refreshType_ = RefreshType::Random;
+    float mixChangeTime_ = 0;
+    bool useMixRefresh_ = false;
+    engine::Size resolution_;
+    FishGroupList fishGroupData_;
+    ScreenList screenData_;
+    WaveList shipTrack_;
 };

@@ -112,9 +112,9 @@ void MainMenuSceneBase::updateFish(float dt) {
     if (!track_) return;
 
     spawnClock_ += dt;
-    if (spawnClock_ >= track_->delayBetweenScreen && !track_->screenData.empty()) {
+    if (spawnClock_ >= track_->getDelayBetweenScreen() && !track_->getScreenData().empty()) {
         spawnClock_ = 0;
-        for (const auto& entry : track_->screenData.front()->unitArray) {
+        for (const auto& entry : track_->getScreenData().front()->unitArray) {
             refreshByFactory(*entry);
         }
     }
@@ -136,7 +136,7 @@ void MainMenuSceneBase::refreshByFactory(const ScreenWaveUnitData& entry) {
 
 ShipPerWaveData* MainMenuSceneBase::getWave(int index) const {
     const auto wave = static_cast<std::size_t>(index);
-    return track_ && wave < track_->shipTrack.size() ? track_->shipTrack[wave].get() : nullptr;
+    return track_ && wave < track_->getShipTrack().size() ? track_->getShipTrack()[wave].get() : nullptr;
 }
 
 void MainMenuSceneBase::addFish(Ref<MainMenuFish> fish) {

@@ -13,7 +13,7 @@ class SceneNode;
 class StartMenuLayerBase;
 class ScreenWaveUnitData;
 class ShipPerWaveData;
-struct TrackData;
+class TrackData;
 
 /// The home screen: rippling water, a few fish and the start menu. Every other menu opens as a sub-layer above it,
 /// and the start menu does not react meanwhile. The game controller owns the scene.

@@ -204,7 +204,7 @@ void MSController::reachSpecialMission(MissionModel& mission) {
     // It stays the running mission until its rewards are collected.
     specialComplete_ = true;
     mission.setIsOnGoing(false);
-    MSDataManager::markSpecialMissionReached();
+    MSDataManager::markSpecialMissionReached(mission.getID());
     if (layer_) layer_->showSpecialMissionComplete();
     if (MSDataManager::getLocalSuperMissionDay() == MSDataManager::getMissionDate()) {
         clearActiveMarkers();

@@ -99,6 +99,13 @@ public:
     int getTestMissionId() const { return testMissionId_; }
     bool getIsExecuteMission() const { return isExecuteMission_; }
     void setIsExecuteMission(bool executing) { isExecuteMission_ = executing; }
+    // What is shown along with a flying gift, and removed when it arrives.
+    engine::Node* getChestLight() const { return chestLight_.get(); }
+    void setChestLight(engine::Node* light) { chestLight_ = light; }
+    engine::Node* getIcon() const { return icon_.get(); }
+    void setIcon(engine::Node* icon) { icon_ = icon; }
+    engine::Node* getLabel() const { return label_.get(); }
+    void setLabel(engine::Node* label) { label_ = label; }
 
 private:
     static constexpr int kWeaponSlots = 9;
@@ -132,6 +139,9 @@ private:
     int testMissionId_ = 0;
     bool isTesting_ = false;
     bool isExecuteMission_ = false;
+    engine::Ref<engine::Node> chestLight_;
+    engine::Ref<engine::Node> icon_;
+    engine::Ref<engine::Node> label_;
 };
 
 /// Holds one mission.

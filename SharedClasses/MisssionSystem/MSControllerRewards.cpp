@@ -218,5 +218,8 @@ void MSController::flyOnChestLayer(Sprite* sprite, Point start, Point target) {
 }
 
 void MSController::deleteAnimation(Node* gift) {
+    for (Ref<Node>* shown : {&chestLight_, &icon_, &label_}) {
+        if (const Ref<Node> leaving = std::move(*shown)) leaving->removeFromParent();
+    }
     gift->removeFromParent();
 }

@@ -105,7 +105,8 @@ bool MSDataManager::isStoredMissionIdSigned() {
     return getLocalSuperMissionIdSign() == signatureOf(getLocalSuperMissionId());
 }
 
-void MSDataManager::markSpecialMissionReached() {
+void MSDataManager::markSpecialMissionReached(int id) {
+    storeSigned(kId, id);
     storeSigned(kStatus, 1);
 }
 

@@ -35,7 +35,8 @@ public:
     static void storeSpecialMission(int id);
     /// Whether the stored id carries its signature.
     static bool isStoredMissionIdSigned();
-    static void markSpecialMissionReached();
+    /// Also stores the id, which a session mission has not done yet: its rewards may be collected after a restart.
+    static void markSpecialMissionReached(int id);
     static bool isSpecialMissionReached();
     static void resetSpecialMissionData();
 };

@@ -18,8 +18,14 @@ constexpr int kWhirlTrack = 55101;
 constexpr std::size_t kRewardsShown = 2;
 constexpr float kRewardIconSide = 68;
 
+// The rows of the boards, as fractions of their height.
+constexpr float kHeadingRow = 0.88f;
+constexpr float kGoalRow = 0.6f;
+constexpr float kRewardRow = 0.52f;
+constexpr float kRewardSpread = 0.1f;
+
 void addTitle(Node* board) {
-    addAtFraction(board, hud::picture("ui_task_title.png"), {0.5f, 1.02f});
+    addAtFraction(board, hud::picture("ui_task_title.png"), {0.5f, 1.07f});
 }
 
 }  // namespace
@@ -37,20 +43,20 @@ bool MSAcceptMissionLayer::initWithModel(MissionModel* mission) {
 }
 
 void MSAcceptMissionLayer::initUI() {
-    Sprite* board = mission::dialogBoard(callback(this, &MSAcceptMissionLayer::acceptMission));
+    Sprite* board = mission::dialogBoard(callback(this, &MSAcceptMissionLayer::acceptMission), kGoalRow);
     addChild(board);
     board->setScale(0.1f);
     board->runAction(mission::popIn(1, 1));
 
     addTitle(board);
-    addAtFraction(board, hud::picture("ui_task_info01.png"), {0.5f, 0.8f});
-    addAtFraction(board, hud::picture("ui_task_target.png"), {0.25f, 0.48f});
+    addAtFraction(board, hud::picture("ui_task_info01.png"), {0.5f, kHeadingRow});
+    addAtFraction(board, hud::picture("ui_task_target.png"), {0.25f, kGoalRow});
     if (mission_->hasKeyPic()) {
-        addAtFraction(board, hud::picture(mission_->MKeyPic), {0.51f, 0.48f});
-        addAtFraction(board, mission::countLabel(mission_->getGoal().count), {0.75f, 0.48f});
+        addAtFraction(board, hud::picture(mission_->MKeyPic), {0.51f, kGoalRow});
+        addAtFraction(board, mission::countLabel(mission_->getGoal().count), {0.8f, kGoalRow});
     } else {
-        Label* text = mission::addText(board, mission_->MKeyDes, 25, mission::kDialogInk, {}, {270, 136});
-        addAtFraction(board, text, {0.62f, 0.48f});
+        mission::addText(board, mission_->MKeyDes, 25, mission::kDialogInk, {273, 165}, {270, 136})
+            ->setAnchorPoint({0, 0});
     }
 }
 
@@ -92,18 +98,18 @@ bool MSMissionComplete::initSpecialMission(MissionModel* mission) {
 void MSMissionComplete::showMissionCompleteUI() {
     hud::loadSheet("UI_DailyReward.plist");
     hud::loadSheet("cannon.plist");
-    box_ = mission::dialogBoard(callback(this, &MSMissionComplete::closeMissionUI));
+    box_ = mission::dialogBoard(callback(this, &MSMissionComplete::closeMissionUI), kRewardRow);
     addChild(box_);
     box_->setScale(0.1f);
     box_->runAction(mission::popIn(1.4f, 1.2f));
 
     addTitle(box_);
-    addAtFraction(box_, hud::picture("ui_task_done.png"), {0.5f, 0.8f});
-    addAtFraction(box_, hud::picture("ui_task_reward.png"), {0.27f, 0.48f});
+    addAtFraction(box_, hud::picture("ui_task_done.png"), {0.5f, kHeadingRow});
+    addAtFraction(box_, hud::picture("ui_task_reward.png"), {0.27f, kRewardRow});
     const std::size_t shown = std::min(mission_->rewards.size(), kRewardsShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const MissionModel::Reward reward = mission_->rewards[i];
-        const float y = shown == 1 ? 0.48f : i == 0 ? 0.59f : 0.37f;
+        const float y = kRewardRow + (shown == 1 ? 0 : i == 0 ? kRewardSpread : -kRewardSpread);
         Sprite* icon = MSController::sharedMissionController()->getMissionBonus(reward.code);
         mission::shrinkToFit(*icon, kRewardIconSide);
         addAtFraction(box_, icon, {0.51f, y});

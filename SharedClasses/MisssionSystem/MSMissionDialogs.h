@@ -8,6 +8,9 @@
 /// button is pressed.
 class MSAcceptMissionLayer : public engine::Layer {
 public:
+    /// Nothing in this edition counts with it.
+    static inline int count = 0;
+
     static MSAcceptMissionLayer* createWithMission(MissionModel* mission);
     bool initWithModel(MissionModel* mission);
 

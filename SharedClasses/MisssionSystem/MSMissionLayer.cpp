@@ -250,8 +250,8 @@ void MSMissionLayer::promptNotConnectNetwork() {
     callBackTouchDispatcher(true);
     Sprite* board = mission::dialogBoard(callback(this, &MSMissionLayer::closeSureButton));
     Label* text =
-        addText(board, hud::text("SpecialTaskNotConnectNetworkTips"), 26, mission::kDialogInk, {}, {380, 170});
-    mission::addAtFraction(board, text, {0.5f, 0.48f});
+        addText(board, hud::text("SpecialTaskNotConnectNetworkTips"), 26, mission::kDialogInk, {}, {440, 140});
+    mission::addAtFraction(board, text, {0.5f, 0.5f});
     board->setTag(kResultBoxTag);
     showPromptBox(board);
 }

@@ -46,7 +46,7 @@ public:
     void setID(int id) { id_ = id; }
     MISSION_TYPE getType() const { return isSpecial() ? MISSION_TYPE::Special : MISSION_TYPE::Normal; }
     bool isSpecial() const { return isSpecialID(id_); }
-    /// The special missions played as a session of their own. They are neither stored nor stopped by the day's end.
+    /// The special missions played as a session of their own. They are not stored when drawn, nor stopped at night.
     bool isSessionMission() const { return id_ >= 72007 && id_ <= 72009; }
 
     const std::string& getCondition() const { return condition_; }

@@ -51,17 +51,17 @@ Node* countLabel(int count) {
                               static_cast<int>(cell.y), '/');
 }
 
-Sprite* dialogBoard(Callback ok) {
+Sprite* dialogBoard(Callback ok, float panelRow) {
     hud::loadSheet(menus::kButtonSheet);
     Sprite* board = hud::picture("ui_box_12.png");
     board->setPosition(visibleRect().center() + scaled({0, 10}));
-    addAtFraction(board, hud::picture("ui_box_12_1.png"), {0.5f, 0.48f});
+    addAtFraction(board, hud::picture("ui_box_12_1.png"), {0.5f, panelRow});
     addAtFraction(board, hud::picture("ui_teach_002_1.png"), {0.03f, 0.83f})->setScale(0.8f);
 
     if (MenuItemSprite* button =
             menus::frameButton("ui_button_box03_03.png", "ui_button_box03_04.png", std::move(ok))) {
         addAtFraction(button, hud::picture("font_teach_03.png"), {0.5f, 0.5f});
-        button->setPosition({board->getContentSize().width / 2, board->getContentSize().height * 0.1f});
+        button->setPosition({board->getContentSize().width / 2, board->getContentSize().height * 0.15f});
         button->setTag(kOkTag);
         menus::addMenu(board, {button}, 2);
     }

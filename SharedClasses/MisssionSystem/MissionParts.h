@@ -32,8 +32,9 @@ void shrinkToFit(engine::Node& node, float side);
 /// "/count" in the digits of the dialogs, whose "/" is drawn as a times sign.
 engine::Node* countLabel(int count);
 
-/// A dialog's board with its guide and its OK button, in the middle of the screen.
-engine::Sprite* dialogBoard(engine::Callback ok);
+/// A dialog's board with its guide and its OK button, in the middle of the screen. The panel that holds its message is
+/// centred at the fraction `panelRow` of its height.
+engine::Sprite* dialogBoard(engine::Callback ok, float panelRow = 0.5f);
 
 /// Swells to `overshoot` and settles at `rest`.
 engine::Action popIn(float overshoot = 1.2f, float rest = 1);

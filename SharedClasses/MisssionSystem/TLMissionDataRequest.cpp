@@ -30,9 +30,9 @@ void TLMissionDataRequest::startRequest() const {
 }
 
 void TLMissionDataRequest::JSONLoaderDidLoad(const std::string& text) {
-    if (!ready_.exchange(false)) return;
+    if (!CannotWriteToLocal_.exchange(false)) return;
     downloadList(text);
-    ready_ = true;
+    CannotWriteToLocal_ = true;
 }
 
 void TLMissionDataRequest::downloadList(const std::string& text) {

@@ -20,9 +20,9 @@ public:
 
     const std::string& getFileAddress() const { return fileAddress_; }
     void setFileAddress(const std::string& address) { fileAddress_ = address; }
-    /// True while the next reply would be handled, false while one is being.
-    bool getCannotWriteToLocal() const { return ready_; }
-    void setCannotWriteToLocal(bool ready) { ready_ = ready; }
+    /// Despite its name, true while the next reply would be handled, false while one is being.
+    bool getCannotWriteToLocal() const { return CannotWriteToLocal_; }
+    void setCannotWriteToLocal(bool ready) { CannotWriteToLocal_ = ready; }
     int getFileVersion() const { return fileVersion_; }
     void setFileVersion(int version) { fileVersion_ = version; }
 
@@ -30,6 +30,6 @@ private:
     void downloadList(const std::string& text);
 
     std::string fileAddress_;
-    std::atomic<bool> ready_ = true;
+    std::atomic<bool> CannotWriteToLocal_ = true;
     int fileVersion_ = -1;
 };

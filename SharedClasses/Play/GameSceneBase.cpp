@@ -412,6 +412,8 @@ GameSceneBase::~GameSceneBase() {
     if (player->getGameStart() != kGameStartMenu) player->setGameStart(kGameStartNone);
     if (player->getScene() == this) player->setScene(nullptr);
     player->setManyFish(false);
+    // A mission's circle group swims on the old paths, and its session does not end when the stage is left.
+    if (currentTrackIndex_ != 0) player->setUseNewPath(true);
     VXUserCenterWrapper::saveUserData();
     ResourceUsage::shared().save();
     MSController::sharedMissionController()->abandonRunningMission();

@@ -79,7 +79,7 @@ TEST_F(TrackFile, ADamagedFileIsRefusedWhereverItBreaksOff) {
         TrackCursor cursor({whole.data(), size});
         ASSERT_FALSE(FishFactoryManager::deSerialize(cursor, track)) << size;
     }
-    EXPECT_TRUE(track.shipTrack.empty());
+    EXPECT_TRUE(track.getShipTrack().empty());
 
     constexpr std::size_t kFirstScreenCount = 33;
     for (const std::uint8_t highByte : {0x7f, 0xff}) {

@@ -194,6 +194,32 @@ TEST_F(Missions, LeavingTheStageDropsTheMissionAndTheLayer) {
     EXPECT_EQ(shown<MSTaskCountDown>(), 0);
 }
 
+TEST_F(Missions, TheChestGiftIsPlayedWithTheRemoteAlone) {
+    startEmpty();
+    only(71001).rewards = {{45001, 1}};
+    offerNow();
+    missions().getGift(kNormalMission);
+    const auto pressOkAt = [&](Point place) {
+        constexpr int kHandTag = 1100;
+        const Point way = place - (root().getChildByTag(kHandTag)->getBoundingBox().leftTop() + Point{15, -15});
+        run(format("pad 332 %f %f; key 66", way.x, way.y));
+    };
+    constexpr int kGoMenuTag = 14;
+    ChestGameLayer& chests = *scene().getChestGameLayer();
+    wait(2);
+    pressOkAt(chests.getChildByTag(kGoMenuTag)->getChildren().front()->convertToWorldSpace({20, 20}));
+    ASSERT_TRUE(waitUntil([&] { return chests.getChestGameState() == ChestGameState::Picking; }, 8));
+    pressOkAt(scene().getActors<BaseActorBase>(kGroupMaxChest).front()->getPosition());
+    EXPECT_TRUE(waitUntil([] { return !scene().getIsPause() && count(kGroupMaxChest) == 0; }, 10));
+}
+
+TEST_F(Missions, TheNoNetworkBoxClosesOnItsButton) {
+    startEmpty();
+    layer().promptNotConnectNetwork();
+    pressOk();
+    EXPECT_EQ(layer().getChildrenCount(), 0);
+}
+
 TEST_F(Missions, WithoutTheTimeTheSpecialMissionIsDroppedAfterTwentySeconds) {
     startEmpty();
     missions().acceptSpecialMissionLayer();
@@ -285,6 +311,25 @@ TEST_F(Missions, WithAnEmptyListThePlayGoesOnWithoutThem) {
     run("bot 70");
     EXPECT_EQ(running(), nullptr);
     EXPECT_EQ(layer().getChildrenCount(), 0);
+}
+
+TEST_F(Missions, LeavingACircleTrackKeepsItsRewardsAndRestoresTheSeasons) {
+    startEmpty();
+    MSMissionExtractingManager& pools = *MSMissionExtractingManager::getInstance();
+    const std::vector<Ref<MissionModel>> list{pools.getMissionByID(72001), pools.getMissionByID(72009)};
+    acceptSpecial(72009);
+    catchMany("LanternActor", 3);
+    ASSERT_FALSE(player().isNewPath());
+    scene().backToMenu();
+    run("menu");
+    EXPECT_TRUE(player().isNewPath());
+
+    // As after a restart, on a day when a new draw would give the other mission.
+    list.back()->extractOdds = {};
+    pools.init(list);
+    start();
+    ASSERT_TRUE(missions().canGetSpecialMissionBonus());
+    EXPECT_EQ(running(), list.back().get());
 }
 
 }  // namespace
