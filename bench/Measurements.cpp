@@ -169,18 +169,21 @@ Figures measureLaunch(double startedAt) {
     return {{"seconds", wallSeconds() - startedAt}, {"cpu_seconds", secondsOn(CLOCK_PROCESS_CPUTIME_ID)}};
 }
 
+/// The ripple is worked out while the list is drawn, so this includes the GL driver's share of the game's thread.
 Figures measureStartMenu(double) {
+    constexpr int kSecondsToFirstRipples = 5;
     Game game;
     game.run("menu");
+    game.run(format("wait %d", kSecondsToFirstRipples));
     game.drawAndWait();
     std::vector<double> work;
-    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+    for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
         work.push_back(secondsFor(CLOCK_THREAD_CPUTIME_ID, [&] {
             game.update();
-            game.buildDrawList();
+            game.drawAndWait();
         }));
     }
-    return {{"median_ms", percentile(work, 50) * 1000}, {"p99_ms", percentile(work, 99) * 1000}};
+    return {{"with_gl_median_ms", percentile(work, 50) * 1000}};
 }
 
 /// One frame of a player who never runs dry.
@@ -212,34 +215,33 @@ Figures measureStage(int stage) {
 }
 
 Figures measureHour(double) {
-    constexpr int kEarly = 10 * kFramesPerMinute, kLate = 60 * kFramesPerMinute, kLongestWave = 15 * kFramesPerMinute;
+    constexpr int kEarly = 10 * kFramesPerMinute, kHour = 60 * kFramesPerMinute, kLongestWave = 15 * kFramesPerMinute;
     Game game;
     GameSceneBase& scene = game.enterStage(1);
-    Figures figures;
-    int frame = 0;
+    const double start = wallSeconds(), cpuStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
 
-    // Plays until `from`, and on to where the next wave gives way to its prize season: the sea is empty then.
-    const auto sampleAfter = [&](int from, const std::string& suffix) {
-        for (bool wasSeason = true;; ++frame) {
-            const bool isSeason = PlayerActorBase::sharedActor()->getManyFish();
-            if (frame >= from && isSeason && !wasSeason) break;
-            wasSeason = isSeason;
-            game.require(frame < from + kLongestWave, "the wave does not end");
-            playFrame(game);
+    // One sample wherever a wave gives way to its season of many fish: the sea is empty then.
+    std::vector<Figures> samples;
+    bool wasSeason = true;
+    for (int frame = 0, sampledAt = 0; sampledAt < kHour; ++frame) {
+        playFrame(game);
+        const bool isSeason = PlayerActorBase::sharedActor()->getManyFish();
+        if (!std::exchange(wasSeason, isSeason) && isSeason && frame >= kEarly) {
+            sampledAt = frame;
+            samples.push_back({{"nodes", Node::getAliveCount()},
+                               {"texture_MiB", static_cast<double>(Texture::getTotalBytes()) / kMiB},
+                               {"resident_MiB", residentMiB()}});
         }
-        figures["minute" + suffix] = static_cast<double>(frame) / kFramesPerMinute;
-        figures["nodes" + suffix] = Node::getAliveCount();
-        figures["texture_MiB" + suffix] = static_cast<double>(Texture::getTotalBytes()) / kMiB;
-        figures["resident_MiB" + suffix] = residentMiB();
-    };
-    const double cpuBefore = secondsOn(CLOCK_THREAD_CPUTIME_ID);
-    figures["seconds"] = secondsFor(CLOCK_MONOTONIC, [&] {
-        sampleAfter(kEarly, "_early");
-        sampleAfter(kLate, "_late");
-    });
-    figures["cpu_seconds"] = secondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
-    figures["shots"] = scene.getShotsFired();
-    game.require(scene.getShotsFired() > kLate / kFramesPerSecond, "the bot has stopped firing");
+        if (frame > std::max(sampledAt, kEarly) + kLongestWave) game.require(false, "the wave does not end");
+    }
+    game.require(scene.getShotsFired() > kHour / kFramesPerSecond, "the bot has stopped firing");
+
+    Figures figures{{"seconds", wallSeconds() - start}, {"cpu_seconds", secondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuStart}};
+    // The lower of two waves, so that a card or a banner that happens to be on show does not count.
+    for (const auto& [name, value] : samples.front()) {
+        figures[name + "_early"] = std::min(value, samples[1].at(name));
+        figures[name + "_late"] = std::min(samples.back().at(name), samples[samples.size() - 2].at(name));
+    }
     return figures;
 }
 

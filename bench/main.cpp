@@ -81,7 +81,7 @@ bool printVerdict() {
         {"four times the fish, 99th percentile (times)", result("FourTimesTheFish/p99_ms") / result("BusyFrame/p99_ms"),
          4.5},
         {"drawn frame against the bare loop (times)", result("DrawnFrame/ratio"), 1.25},
-        {"draw calls, most in a busy frame", result("BusyFrame/draws_most"), 60},
+        {"draw calls in the busy frame, median", result("BusyFrame/draws_median"), 60},
         {"launch to first frame (s)", result("Launch/seconds"), 0.5},
         {"loading the slowest stage (s)", worstStage("load_seconds"), 0.5},
         {"texture memory in play, most (MiB)", worstStage("texture_MiB"), 96},

@@ -1,5 +1,7 @@
 #include "host/Activity.h"
 
+#include <malloc.h>
+
 namespace host {
 namespace {
 
@@ -7,6 +9,7 @@ constexpr char kHasRunKey[] = "host.hasRun";
 constexpr int kDeviceBackKey = 4;
 /// The remote injects its taps as touch 1.
 constexpr int kTouchId = 0;
+constexpr int kSmallestMappedBlock = 1 << 20;
 
 }  // namespace
 
@@ -14,6 +17,8 @@ Activity::Activity(JavaSide& java, const std::filesystem::path& assetFolder)
     : java_(java),
       vm_(java.getVm()),
       dialogView_(java.getDialogs(), assetFolder / "fonts", {java.getDevice().width, java.getDevice().height}) {
+    // Left to itself the allocator moves blocks the size of a picture into the heap, and keeps them once freed.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     vm_.callNative(kEngineClass, "nativeSetFolders", assetFolder.string(), java.getProfile().getFilesFolder().string());
     vm_.callNative(kEngineClass, "nativeSetLanguage", java.getDevice().language);
 }

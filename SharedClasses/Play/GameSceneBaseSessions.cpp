@@ -2,6 +2,7 @@
 
 #include "Classes/Fish/FishGroup.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
+#include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/MisssionSystem/MSBossSessionController.h"
 #include "SharedClasses/MisssionSystem/MSFishSessionController.h"
 #include "SharedClasses/Play/FishSeasonSessionController.h"
@@ -21,7 +22,11 @@ namespace {
 /// Each pool grows to the largest shoal it has ever seen, and the cache keeps every picture ever shown. The empty sea
 /// after a wave is the time to give that memory back.
 void releaseSpareResources() {
-    ActorFactoryBase::cleanRes();
+    ActorFactoryBase::dropFreeActors();
+    // These effects load their sheet each time they play.
+    for (const char* sheet : {"jindun.plist", "texiao_daoju_baoshi.plist", "texiao_daoju_firecracker.plist"}) {
+        hud::unloadSheet(sheet);
+    }
     TextureCache::shared().removeUnusedTextures();
 }
 

@@ -69,6 +69,12 @@ void ActorFactoryBase::cleanRes() {
     }
 }
 
+void ActorFactoryBase::dropFreeActors() {
+    for (auto& [name, pool] : registry()) {
+        pool->removeObj();
+    }
+}
+
 void ActorFactoryBase::cleanAllRes() {
     // The registry is emptied first, so that a dying actor finds no half-destroyed pool in it.
     const Registry pools = std::exchange(registry(), {});

@@ -24,6 +24,8 @@ public:
 
     /// Keeps one free actor of each type.
     static void cleanRes();
+    /// Leaves no free actor in any pool; the types stay registered.
+    static void dropFreeActors();
     /// Drops every pool; types have to be registered again.
     static void cleanAllRes();
     /// Drops the free actors of one type, which stays registered.
