@@ -5,3 +5,9 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// The sanitizer guesses the extent of a loaded library's thread-local block from its address. Now and then it guesses
+/// wrong, and the leak check at the exit crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
