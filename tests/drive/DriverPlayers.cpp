@@ -1,5 +1,6 @@
 // The two players that need no script. Each is asked once a frame.
 
+#include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ChestGameLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -15,7 +16,7 @@ using namespace engine;
 namespace drive {
 namespace {
 
-constexpr int kBotFramesPerShot = 20;
+constexpr int kBotFramesPerShot = 24;
 constexpr int kMonkeyFramesPerAct = 6;
 constexpr int kMonkeyKeys[] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyOK, kKeyOK, kKeyLaser, kKeyShop, kKeyBack};
 constexpr int kMonkeyFramesPerMood = 4 * Driver::kFramesPerSecond;
@@ -43,6 +44,12 @@ void giveGift(GameSceneBase& scene, unsigned choice) {
     }
 }
 
+float cannonRange() {
+    const auto& ranges = GameSetting::sharedGameSetting()->bulletDistanceArray;
+    const auto level = static_cast<std::size_t>(PlayerActorBase::sharedActor()->getCurWeaponLevel());
+    return static_cast<float>(ranges[std::min(level, std::size(ranges) - 1)]);
+}
+
 }  // namespace
 
 void Driver::actAsBot() {
@@ -51,10 +58,11 @@ void Driver::actAsBot() {
     if (const std::optional<Point> pixel = findChestMove()) return tap(pixel->x, pixel->y);
 
     const Rect sea = visibleRect();
-    const std::optional<Point> fish = findNearestFish(sea.bottom());
+    const bool isFight = scene->getGXSceneType() == kGXSceneFight;
+    const std::optional<Point> fish = findThickestSchool(sea.bottom(), isFight ? sea.size.width : cannonRange());
     if (!fish) return;
 
-    if (scene->getGXSceneType() == kGXSceneFight) {
+    if (isFight) {
         const Point pixel = View::shared().designToFrame(*fish);
         if (!scene->getIsPause()) tap(pixel.x, pixel.y);
         return;

@@ -1,5 +1,7 @@
 #include "tests/drive/Probe.h"
 
+#include <algorithm>
+
 #include "Classes/Hud/ChestGameLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -100,16 +102,23 @@ std::string describePlace() {
     return format("stage %d", scene->getCurStage());
 }
 
-std::optional<Point> findNearestFish(Point origin) {
+std::optional<Point> findThickestSchool(Point origin, float range) {
+    constexpr float kNeighbourhood = 90;
     const GameSceneBase* scene = GameSceneBase::current();
     if (!scene) return std::nullopt;
-    std::optional<Point> nearest;
+    std::vector<Point> places;
     for (const Ref<BaseActorBase>& fish : scene->getActors<BaseActorBase>(kGroupFish)) {
-        const Point place = fish->getPosition();
-        if (!fish->getIsAlive() || !visibleRect().contains(place)) continue;
-        if (!nearest || origin.distanceTo(place) < origin.distanceTo(*nearest)) nearest = place;
+        if (fish->getIsAlive() && visibleRect().contains(fish->getPosition())) places.push_back(fish->getPosition());
     }
-    return nearest;
+    std::optional<Point> thickest;
+    std::ptrdiff_t most = 0;
+    for (const Point place : places) {
+        if (origin.distanceTo(place) > range + kNeighbourhood) continue;
+        const auto near =
+            std::ranges::count_if(places, [&](Point other) { return place.distanceTo(other) < kNeighbourhood; });
+        if (near > most) std::tie(most, thickest) = std::pair(near, place);
+    }
+    return thickest;
 }
 
 }  // namespace drive

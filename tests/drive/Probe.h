@@ -25,7 +25,8 @@ std::optional<engine::Point> findChestMove();
 Json::Value describeGame();
 /// Where the player is, in a word or two: "stage 2", "shop", "super weapon".
 std::string describePlace();
-/// In design points: the fish on screen that is nearest to `origin`.
-std::optional<engine::Point> findNearestFish(engine::Point origin);
+/// In design points: of the fish on screen that a shot of `range` from `origin` reaches, the one with the most
+/// neighbours.
+std::optional<engine::Point> findThickestSchool(engine::Point origin, float range);
 
 }  // namespace drive
