@@ -4,6 +4,11 @@
 
 #include <future>
 
+/// The server's library is not built with the thread sanitizer, which therefore cannot see how it guards its statics.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}
+
 struct LoopbackServer::State {
     void answer(const httplib::Request& incoming, httplib::Response& response) {
         const Request request{incoming.method, incoming.target, incoming.body};
