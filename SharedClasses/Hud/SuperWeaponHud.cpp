@@ -103,9 +103,14 @@ void bringInSuperWeapon(GameSceneBase& scene) {
 
 void putSuperWeaponAway(GameSceneBase& scene) {
     WeaponManagerBase& weapons = *scene.getCannonActor();
-    if (auto* special = dynamic_cast<WeaponSpecialBase*>(weapons.getCurrentWeapon())) special->removeRainbow();
-
     const int level = weapons.getCurrentWeaponLevel();
+    if (auto* special = dynamic_cast<WeaponSpecialBase*>(weapons.getCurrentWeapon())) {
+        special->removeRainbow();
+        // The ray empties the gauge when its beam ends, and it may be gone by then.
+        if (level == kWeaponRay && special->getIsShooting() && !wrapper::getBooleanForKey(kKeyWeaponSaveBought)) {
+            scene.cancelChange(special->getActorType());
+        }
+    }
     if (level > kWeaponRay && !isWeaponUnlocked(level)) scene.getScene()->removeChildByTag(kRootTagWeaponLock);
     weapons.weaponSwitchBackNormal(weapons.getOldWeapon());
     scene.setbIsSupperWeaponButtonOn(false);

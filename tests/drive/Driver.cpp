@@ -21,6 +21,10 @@ int currentSceneIndex() {
     return GameCtrlBase::sharedGame()->getCurrSceneIndex();
 }
 
+bool isPrintingWord(const std::string& name) {
+    return name == "get" || name == "state" || name == "buttons" || name == "calls" || name == "places";
+}
+
 /// "true", "7" and "0.5" are what they look like; anything else is a text, with or without JSON's quotes.
 host::Value toStoreValue(const std::string& text) {
     const Json::Value value = parseJson(text);
@@ -79,12 +83,13 @@ Driver::Driver(const Options& options)
 std::optional<Json::Value> Driver::run(const std::string& text) {
     Line line(text);
     const std::string name = line.word();
-    if (hasEnded_ || name.empty() || name.starts_with('#')) return std::nullopt;
+    if (name.empty() || name.starts_with('#')) return std::nullopt;
 
     const auto word = words_.find(name);
     if (word != words_.end()) {
         if (name != "set") launch();
-        if (!hasEnded_) word->second(line);
+        if (hasEnded_ && !isPrintingWord(name)) return std::nullopt;
+        word->second(line);
     }
     if (word == words_.end() || !line.complete()) faults_.push_back("cannot run this line: " + text);
     return std::exchange(printed_, std::nullopt);
@@ -186,12 +191,13 @@ void Driver::definePrintingWords() {
         if (line.complete()) printed_ = toJson(sandbox_.getStore().get(key));
     };
     words_["state"] = [this](Line&) {
-        Json::Value& state = printed_.emplace(describeGame());
+        Json::Value& state = printed_.emplace(hasEnded_ ? lastState_ : describeGame());
         state["drawCalls"] = drawCalls_;
         state["dialogs"] = java_.getDialogs().count();
     };
     words_["buttons"] = [this](Line&) {
         printed_.emplace(Json::arrayValue);
+        if (hasEnded_) return;
         for (const Button& button : findButtons()) {
             Json::Value& entry = printed_->append({});
             entry["tag"] = button.tag;
@@ -240,7 +246,10 @@ void Driver::launch() {
 }
 
 void Driver::step() {
-    if (java_.wantsExit()) return end();
+    if (java_.wantsExit()) {
+        lastState_ = describeGame();
+        return end();
+    }
     ++frame_;
     // Otherwise the frame at which a picture arrives would depend on the machine.
     engine::TextureCache::shared().waitForDecoders();
@@ -290,6 +299,7 @@ void Driver::answer(int button) {
 void Driver::reachStartMenu() {
     if (!runUntil([] { return currentSceneIndex() == kSceneIndexMainMenu; }, kLongestSceneChange)) {
         faults_.push_back("the start menu does not come");
+        if (!hasEnded_) lastState_ = describeGame();
         return end();
     }
     step();
@@ -303,7 +313,8 @@ void Driver::startLastGame() {
 void Driver::startGame(int stage) {
     lastStage_ = stage;
     reachStartMenu();
-    if (!hasEnded_) startLastGame();
+    if (hasEnded_) return;
+    startLastGame();
     const auto isShown = [] { return GameSceneBase::current() && GameSceneBase::current()->getScene()->isRunning(); };
     if (!runUntil(isShown, kLongestSceneChange)) faults_.push_back("the game does not start");
 }

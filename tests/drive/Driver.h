@@ -19,7 +19,7 @@ public:
 
     explicit Driver(const Options& options);
 
-    /// Runs one line and answers what it prints, if anything. Lines after the game has ended do nothing.
+    /// Runs one line and answers what it prints, if anything. After the game has ended only the prints work.
     std::optional<Json::Value> run(const std::string& line);
     /// Runs frames until `isDone`, for at most `seconds`. False when the time ran out.
     bool runUntil(const std::function<bool()>& isDone, double seconds);
@@ -66,6 +66,8 @@ private:
     const bool drawsEveryFrame_;
     std::map<std::string, Word> words_;
     std::optional<Json::Value> printed_;
+    /// What `state` prints once the game has ended.
+    Json::Value lastState_;
     std::vector<std::string> faults_;
     /// What the last `stage` or `fight` asked for.
     std::optional<int> lastStage_;

@@ -14,7 +14,7 @@ namespace {
 std::atomic<double> simulatedTime;
 
 bool isStoreAccess(const std::string& method) {
-    return method.ends_with("ForKey") || method.ends_with("MissionCount");
+    return method.ends_with("ForKey") || method == "getMissionCount";
 }
 
 }  // namespace

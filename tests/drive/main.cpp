@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     }
 
     drive::Driver driver(options);
-    for (std::string line; !driver.hasEnded() && std::getline(std::cin, line);) {
+    for (std::string line; std::getline(std::cin, line);) {
         line.erase(line.find_last_not_of(" \t\r") + 1);
+        line.erase(0, line.find_first_not_of(" \t"));
         if (line == "kill") {
             const int status = report(driver.takeFaults());
             driver.getSandbox().removeTempFolder();

@@ -4,7 +4,8 @@ namespace {
 
 TEST(Driver, RepeatsARunExactly) {
     const auto play = [](const char* options) {
-        return DriverRun(drive::TempFolder().getPath(), "wait 1; state; stage 1; bot 20; state; monkey 20; state", options);
+        return DriverRun(drive::TempFolder().getPath(), "wait 1; state; stage 1; bot 20; state; monkey 20; state",
+                         options);
     };
     const DriverRun first = play("--seed 5");
     ASSERT_EQ(first.prints.size(), 3u);
@@ -21,6 +22,16 @@ TEST(Driver, FailsOnALineThatItCannotRun) {
     }
 }
 
+TEST(Driver, StillPrintsAfterTheGameHasEnded) {
+    const drive::TempFolder profile;
+    const DriverRun ended(profile.getPath(), "menu; key 4; wait 1; calls; get SessionTime; state; buttons; swim");
+    ASSERT_EQ(ended.prints.size(), 4u);
+    EXPECT_NE(drive::toLine(ended.prints[0]).find("killApp"), std::string::npos);
+    EXPECT_EQ(ended.prints[1], 1);
+    EXPECT_EQ(ended.prints[2]["coins"], 200);
+    EXPECT_EQ(ended.exitStatus, 1) << "an unknown line still counts";
+}
+
 TEST(Driver, AKilledGameLosesAtMostSixSeconds) {
     for (const int tenths : {103, 127, 149, 154}) {
         // Far from the starting coins, to which a broken record would fall back.
@@ -34,7 +45,8 @@ TEST(Driver, AKilledGameLosesAtMostSixSeconds) {
 
         const int loaded = DriverRun(profile.getPath(), "menu; state").prints.at(0)["coins"].asInt();
         const auto lastSixSeconds = std::span(killed.prints).last(60);
-        EXPECT_TRUE(std::ranges::any_of(lastSixSeconds, [&](auto& state) { return state["coins"] == loaded; })) << loaded;
+        EXPECT_TRUE(std::ranges::any_of(lastSixSeconds, [&](auto& state) { return state["coins"] == loaded; }))
+            << loaded;
     }
 }
 

@@ -71,7 +71,14 @@ TEST_F(ScoreBar, TheCounterFollowsTheCoinsAndTheCountdownShowsWhenTheyRunLow) {
     EXPECT_FALSE(waitUntil([] { return bar().getMoneyTip()->isVisible(); }, 1));
 }
 
-TEST_F(ScoreBar, TheHandStartsWhollyOnScreenAndPointsAtTheSuperWeapon) {
+class ScoreBarOn : public ScoreBar, public testing::WithParamInterface<host::Device> {};
+INSTANTIATE_TEST_SUITE_P(Screens, ScoreBarOn,
+                         testing::Values(host::Device{}, host::Device{1024, 768, 40}, host::Device{800, 600, 5},
+                                         host::Device{320, 240, 3}),
+                         [](const auto& screen) { return std::to_string(screen.param.width); });
+
+TEST_P(ScoreBarOn, TheHandStartsWhollyOnScreenAndPointsAtTheSuperWeapon) {
+    options.device = GetParam();
     start();
     const Rect hand = scene().getScene()->getChildByTag(kRootTagHandCursor)->getBoundingBox();
     EXPECT_GE(hand.minY(), visibleRect().minY());

@@ -89,7 +89,9 @@ TEST_F(Missions, ThreeADayAreOfferedCountedAndRewarded) {
         EXPECT_EQ(player().getCoins(), coins + 80);
         EXPECT_EQ(doneToday(), done);
         EXPECT_NE(layer().getChildByTag(MSMissionLayer::kResultBoxTag), nullptr);
-        EXPECT_NE(calls().toStyledString().find(format("NTask%d Done", done)), std::string::npos);
+        const std::string heard = drive::toLine(calls());
+        EXPECT_NE(heard.find(format("NTask%d Done", done)), std::string::npos);
+        EXPECT_NE(heard.find(format(R"([%d,20260302,1],"name":"setMissionCount")", done)), std::string::npos);
     }
     EXPECT_FALSE(waitUntil(running, 140));
     run("skip 86400");

@@ -41,6 +41,17 @@ TEST_F(SuperWeaponTest, AFullGaugeFiresTheRayOnceForNothingAndTheCannonReturns) 
     EXPECT_EQ(count(kGroupBullet), 0);
 }
 
+TEST_F(SuperWeaponTest, ABossInTheFirstSecondOfABeamDoesNotRefundIt) {
+    start();
+    fillGauge();
+    ASSERT_TRUE(waitForWeapon(kWeaponRay));
+    run("pad 334 25; pad 335; wait 0.3");
+    scene().switchNormalWeapon();
+    wait(10);
+    EXPECT_EQ(weapons().getCurrentWeaponLevel(), 1);
+    EXPECT_LT(player().getNormalGain(), 1500);
+}
+
 TEST_F(SuperWeaponTest, TheStormIsUnlockedForItsExactPriceAndExplodesAtTheAimPoint) {
     start();
     fillGauge();
