@@ -6,11 +6,6 @@
 #include "engine/core/Log.h"
 
 namespace wrapper {
-namespace {
-
-constexpr char kCanShowRedeemKey[] = "canShowRedeem";
-
-}  // namespace
 
 IAPPurchaseLoginDelegate* IAP::loginDelegate_ = nullptr;
 IAPPurchaseProductDelegate* IAP::productDelegate_ = nullptr;

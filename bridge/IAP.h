@@ -7,6 +7,8 @@
 
 namespace wrapper {
 
+inline constexpr char kCanShowRedeemKey[] = "canShowRedeem";
+
 class IAPPurchaseLoginDelegate {
 public:
     virtual ~IAPPurchaseLoginDelegate() = default;

@@ -4,6 +4,7 @@
 #include "Classes/Data/GamePreference.h"
 #include "Classes/Data/GameSetting.h"
 #include "SharedClasses/Data/GameConfigRequest.h"
+#include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/MisssionSystem/TLMissionDataRequest.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -35,11 +36,6 @@ constexpr double kAudibleVolume = 0.1;
 
 bool isGameRunning() {
     return GameApplicationBase::isRunning();
-}
-
-GameSceneBase* currentSinglePlayerScene() {
-    GameSceneBase* scene = GameSceneBase::current();
-    return scene && scene->getGXSceneType() == kGXSceneGame ? scene : nullptr;
 }
 
 void finishRedeem(std::optional<int> coins) {
@@ -219,11 +215,11 @@ BRIDGE_NATIVE(void, nativeSetAdsConfig)(JNIEnv*, jclass, jint interval, jint dur
 }
 
 BRIDGE_NATIVE(void, nativeAdViewWillShow)(JNIEnv*, jclass) {
-    if (GameSceneBase* scene = currentSinglePlayerScene()) scene->advertisingStart();
+    if (GameSceneBase* scene = hud::soloScene()) scene->advertisingStart();
 }
 
 BRIDGE_NATIVE(void, nativeAdViewWillHide)(JNIEnv*, jclass) {
-    if (GameSceneBase* scene = currentSinglePlayerScene()) scene->advertisingEnd();
+    if (GameSceneBase* scene = hud::soloScene()) scene->advertisingEnd();
 }
 
 BRIDGE_NATIVE(jboolean, nativeIsVantorixAdEnabled)(JNIEnv*, jclass) {

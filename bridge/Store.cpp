@@ -7,24 +7,9 @@
 #include "bridge/Device.h"
 #include "bridge/Java.h"
 #include "sdk/Md5.h"
+#include "sdk/Xml.h"
 
 namespace wrapper {
-namespace {
-
-using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
-
-const xmlChar* toXml(const char* text) {
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-/// Copies a text that libxml2 has allocated, and frees it.
-std::string takeXml(xmlChar* text) {
-    std::string copy = text ? reinterpret_cast<const char*>(text) : "";
-    xmlFree(text);
-    return copy;
-}
-
-}  // namespace
 
 bool getBooleanForKey(Text key, bool fallback) {
     return java::ask<bool>("getBooleanForKey", key, fallback).value_or(fallback);
@@ -63,29 +48,29 @@ void dataFlush() {
 }
 
 void setCCArrayForKey(Text key, const std::vector<std::string>& items) {
-    const Document document(xmlNewDoc(toXml("1.0")), xmlFreeDoc);
-    xmlNode* root = xmlNewNode(nullptr, toXml(key.str().c_str()));
+    const xml::Document document(xmlNewDoc(xml::chars("1.0")), xmlFreeDoc);
+    xmlNode* root = xmlNewNode(nullptr, xml::chars(key.str().c_str()));
     xmlDocSetRootElement(document.get(), root);
     for (const std::string& item : items) {
-        xmlNewTextChild(root, nullptr, toXml("item"), toXml(item.c_str()));
+        xmlNewTextChild(root, nullptr, xml::chars("item"), xml::chars(item.c_str()));
     }
     xmlChar* text = nullptr;
     int length = 0;
     xmlDocDumpMemoryEnc(document.get(), &text, &length, "UTF-8");
-    setStringForKey(key, takeXml(text));
+    setStringForKey(key, xml::take(text));
 }
 
 std::optional<std::vector<std::string>> getCCArrayForKey(Text key) {
     const std::string text = getStringForKey(key);
-    const Document document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                          XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET),
-                            xmlFreeDoc);
+    const xml::Document document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                               XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET),
+                                 xmlFreeDoc);
     const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (!root || !root->children) return std::nullopt;
 
     std::vector<std::string> items;
     for (const xmlNode* child = root->children; child; child = child->next) {
-        items.push_back(takeXml(xmlNodeGetContent(child)));
+        items.push_back(xml::textOf(child));
     }
     return items;
 }

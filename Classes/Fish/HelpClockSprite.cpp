@@ -1,6 +1,7 @@
 #include "Classes/Fish/HelpClockSprite.h"
 
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ bool HelpClockSprite::initClockWithFile(const std::string& digitImage, int digit
     float x = 0;
     const auto append = [this, &x](Node* part) {
         if (!part) return;
-        part->setAnchorPoint({0, 0.5f});
+        part->setAnchorPoint(kAnchorLeft);
         part->setPosition({x, 0});
         addChild(part, kPartZOrder);
         x += part->getContentSize().width;

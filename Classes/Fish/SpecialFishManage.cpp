@@ -8,6 +8,7 @@
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/PerResolution.h"
 #include "libs/Orchelle/GXGameController.h"
 
@@ -246,7 +247,7 @@ void SpecialFishManage::startAnimation() {
     const Action announce = act::sequence(act::fadeIn(1), act::delay(1), act::fadeOut(1), act::removeSelf());
     const auto show = [&](Node* node, Point position) {
         if (!node) return;
-        node->setAnchorPoint({0.5f, 0.5f});
+        node->setAnchorPoint(kAnchorCentre);
         node->setPosition(position);
         node->setOpacity(0);
         layer_->addChild(node, kZOrder);

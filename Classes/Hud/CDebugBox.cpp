@@ -3,6 +3,7 @@
 #include "Classes/Fish/FishGroup.h"
 #include "Classes/Fish/SpecialFishManage.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/MisssionSystem/MSController.h"
 #include "SharedClasses/MisssionSystem/MSDataManager.h"
@@ -16,6 +17,7 @@
 #include "bridge/Dialogs.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 using hud::text;
@@ -133,7 +135,7 @@ void CDebugBox::sceneInformation() {
 
     LayerColor* plate = hud::place(page_, LayerColor::create({0, 0, 0, 200}, label->getContentSize()),
                                    visibleRect().leftBottom(), kAnnouncementZ);
-    menus::placeAnchored(plate, label, {0, 0}, {}, kAnnouncementZ);
+    menus::placeAnchored(plate, label, kAnchorBottomLeft, {}, kAnnouncementZ);
 }
 
 void CDebugBox::addFunctions() {

@@ -3,6 +3,7 @@
 #include "Classes/Hud/CWeaponTypeSwitchLayer.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Menus/MotionSprite.h"
@@ -14,6 +15,7 @@
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -64,7 +66,7 @@ void CPlayerBackpack::initWeaponSwitchButton() {
     const Point countPlace = ScoreBarLayer::m_maskSpLabel->getPosition();
     switchCountLabel_ = hud::place(this, hud::countLabel(0), countPlace, kCountZ);
     switchPlainSprite_ = hud::place(this, hud::picture("fonts_laser_num_01.png"), countPlace, kCountZ);
-    switchPlainSprite_->setAnchorPoint({1, 0.5f});
+    switchPlainSprite_->setAnchorPoint(kAnchorRight);
     switchGlow_ = hud::place(this, hud::selectionGlow(), ScoreBarLayer::m_maskSp->getPosition(), kGlowZ);
     changeSwitchButton();
 }
@@ -106,7 +108,7 @@ void CPlayerBackpack::triggerTip(Node*) {
 
     GameSceneBase* scene = hud::soloScene();
     if (!hud::acceptsButtons(scene)) return;
-    hud::loadSheet("UI_GamePauseLayer.plist");
+    hud::loadSheet(menus::kButtonSheet);
     hud::openShop(*scene, ShopLayerBase::kPropsPage, kShopZ);
 }
 

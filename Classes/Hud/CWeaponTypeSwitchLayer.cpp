@@ -12,6 +12,7 @@
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "bridge/Analytics.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/PerResolution.h"
 
 using namespace engine;
@@ -108,7 +109,7 @@ Node* CWeaponTypeSwitchLayer::addBackground() {
         box->setScaleY(1.1f);
         box->setContentSize({box->getContentSize().width * 0.9f, box->getContentSize().height});
     }
-    box->setAnchorPoint({0, 0.5f});
+    box->setAnchorPoint(kAnchorLeft);
     return hud::place(this, box, {}, kBackgroundZ);
 }
 
@@ -189,7 +190,7 @@ void CSpecialCannonTeaching::pinkieTip(Node* parent, Point point, int zOrder) {
 
     const std::vector<Sprite*> fingers = hud::numberedPictures("finger_000%d.png", 2);
     for (Sprite* finger : fingers) {
-        finger->setAnchorPoint({1, 1});
+        finger->setAnchorPoint(kAnchorTopRight);
         finger->setScaleX(-1);
     }
     hud::place(parent, CSpriteAnimationLayer::create(fingers, 0.24f), point, zOrder);

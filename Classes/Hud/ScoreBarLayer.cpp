@@ -6,6 +6,7 @@
 #include "Classes/Hud/CWeaponTypeSwitchLayer.h"
 #include "Classes/Hud/NumberScrollLabel.h"
 #include "Classes/Menus/MusicManagerLayerBred.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/SuperWeaponHud.h"
 #include "SharedClasses/Play/GameSceneBase.h"
@@ -20,6 +21,7 @@
 #include "bridge/Device.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/PerResolution.h"
 #include "libs/Orchelle/GXGameController.h"
 
@@ -170,7 +172,7 @@ void ScoreBarLayer::initCountdown() {
     Node* plate = CCMergerPictures::spriteWithSprites_rectangle(CCResource::getName("tips2_bg_01.png"),
                                                                 CCResource::getName("tips2_bg_02.png"),
                                                                 CCResource::getName("tips_bg_03.png"), 2, 2, false);
-    plate->setAnchorPoint(hud::kCentreAnchor);
+    plate->setAnchorPoint(kAnchorCentre);
     plate->setScale(0.5f);
     settimeLayer(hud::place(this, Layer::create(), m_DownTimePoint->getPosition(), kCountdownPlateZ));
     gettimeLayer()->addChild(plate);

@@ -25,7 +25,6 @@ using stage::Side;
 namespace {
 
 constexpr std::array kSeats{kSeatLeft, kSeatRight};
-constexpr int kStartCoins = 500;
 constexpr int kRayEnergy = 600;
 /// The round's clock starts at the group interval and ends here.
 constexpr float kRoundEnd = 206;

@@ -15,6 +15,8 @@ public:
     using GameScene::initWithDef;
     using GameScene::pauseGame;
 
+    static constexpr int kStartCoins = 500;
+
     FightScene();
     ~FightScene() override;
 

@@ -51,7 +51,6 @@ bool ScoreBarLayerFight::initWithDelegate(FightScene* scene, ActorType seat, Rec
 
 void ScoreBarLayerFight::buildFightScoreBarUI(Rect counterClip) {
     constexpr PerResolution<float> kPauseX{227, 227, 227, 227, 215};
-    constexpr int kStartCoins = 500;
     // The middle of the seat's edge, once the bar is turned.
     const Point base = visibleRect().center() - Point{0, visibleRect().size.width / 2};
 
@@ -60,7 +59,7 @@ void ScoreBarLayerFight::buildFightScoreBarUI(Rect counterClip) {
     hud::place(this, Menu::create({pause}), {}, kPauseZ, kPauseMenuTag);
     hud::place(this, hud::picture("ui_2p_001.png"), base, kFrameZ)->setAnchorPoint(kAnchorBottom);
 
-    NumberScrollLabelFight* counter = NumberScrollLabelFight::node(kStartCoins);
+    NumberScrollLabelFight* counter = NumberScrollLabelFight::node(FightScene::kStartCoins);
     counter->setComponentNumber(4);
     counter->setComponentSize({20, 17});
     counter->setScissorRect(counterClip);

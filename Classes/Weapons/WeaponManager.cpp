@@ -5,6 +5,7 @@
 #include "Classes/Weapons/WeaponSpecialRay.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponSprite.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -199,8 +200,8 @@ void WeaponManager::setSpColor() {
 
 void WeaponManager::addButtonUnlock(int level) {
     GameSceneBase* playScene = GameSceneBase::current();
-    if (isWeaponUnlocked(kWeaponStorm) && !wrapper::getBooleanForKey("unlock_first")) {
-        wrapper::setBooleanForKey("unlock_first", true);
+    if (isWeaponUnlocked(kWeaponStorm) && !wrapper::getBooleanForKey(kKeyStormAnnounced)) {
+        wrapper::setBooleanForKey(kKeyStormAnnounced, true);
         if (playScene && level < kWeaponStorm) playScene->drawUnlock_First_Tip();
     }
     GameSceneDelegate* scene = GameSceneDelegate::current();

@@ -2,6 +2,7 @@
 
 #include "Classes/Weapons/WeaponCannon.h"
 #include "Classes/Weapons/WeaponSpecialRay.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "bridge/Store.h"

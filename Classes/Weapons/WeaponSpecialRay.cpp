@@ -1,5 +1,6 @@
 #include "Classes/Weapons/WeaponSpecialRay.h"
 
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Weapons/BulletKinds.h"
@@ -80,7 +81,7 @@ void WeaponSpecialRayFight::addRayBullet(const std::string& target) {
 
 void WeaponSpecialRayFight::addRainbow(Point offset, bool mirrored) {
     removeRainbow();
-    Sprite* rainbow = makeRainbow();
+    Sprite* rainbow = hud::rainbow();
     rainbow->setRotation(mirrored ? -90 : 90);
     rainbow->setPosition(getPosition() + offset);
     GameSceneDelegate::current()->getMiddleLayer()->addChild(rainbow, kRainbowZ, rainbowTag());

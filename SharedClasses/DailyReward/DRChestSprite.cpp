@@ -180,15 +180,13 @@ void DRChestSprite::deletespriteAnimation(Node* burst) {
 
 void DRChestSprite::playGoldAnimation(int amount) {
     static constexpr PerResolution<float> kSpacing{15, 30, 30, 15, 30};
-    static constexpr PerResolution<Point> kCounter{{{125, 30}, {240, 60}, {250, 60}, {125, 30}, {250, 60}}};
 
-    const int coins = amount <= 10 ? 1 : amount <= 30 ? 2 : 3;
-    const Point target = board_->convertToNodeSpace(kCounter.get());
+    const int coins = hud::flyingCoinCount(amount);
+    const Point target = board_->convertToNodeSpace(hud::coinCounterPosition());
     for (int i = 0; i < coins; ++i) {
         const Point start = centreOnBoard() + Point(30 + static_cast<float>(i) * kSpacing.get(), 30);
-        Sprite* coin = hud::place(board_, hud::picture("hengzhuanbi0000.png"), start, kFlightZ, kCoinTag);
-        coin->setRotation(hud::flightTilt(start, target));
-        coin->runAction(act::repeatForever(hud::playFrames("hengzhuanbi000%d.png", 1, 4, 0.1f)));
+        Sprite* coin = hud::flyingCoin(start, target);
+        board_->addChild(coin, kFlightZ, kCoinTag);
         coin->runAction(act::sequence(act::moveTo(1, target), act::call(this, &DRChestSprite::deleteGemsAnimation)));
     }
 }

@@ -1,5 +1,6 @@
 #include "SharedClasses/DailyReward/DRDataRequest.h"
 
+#include "SharedClasses/Data/GameConfigRequest.h"
 #include "SharedClasses/Data/TLGameDataManager.h"
 #include "bridge/Device.h"
 #include "engine/core/Log.h"
@@ -63,17 +64,7 @@ void DRDataRequest::requestGetVersionAndFileUrl() {
 }
 
 std::string DRDataRequest::URLencode(const std::string& text) {
-    constexpr std::string_view kEscaped = ";@+$!'()*";
-
-    std::string encoded;
-    for (char character : text) {
-        if (kEscaped.find(character) == std::string_view::npos) {
-            encoded += character;
-        } else {
-            encoded += engine::format("%%%02X", character);
-        }
-    }
-    return encoded;
+    return GameConfigRequest::URLencode(text);
 }
 
 void DRDataRequest::JSONLoaderDidLoad(const std::string& text) {

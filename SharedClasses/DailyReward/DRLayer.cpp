@@ -4,6 +4,7 @@
 
 #include "SharedClasses/DailyReward/DRChestSprite.h"
 #include "SharedClasses/DailyReward/DailyRewardController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Shop/PublicizePanelLayer.h"
@@ -11,6 +12,7 @@
 #include "bridge/Analytics.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 using menus::perSet;
@@ -90,8 +92,8 @@ void DRLayer::initCounters(float x) {
 
 void DRLayer::initProgressBar(float x) {
     const Point foot{x, scaled(34)};
-    menus::placeAnchored(board_, hud::picture("jiangli_jindutiao_01.png"), {0.5f, 0}, foot, kPartZ);
-    progressFill_ = menus::placeAnchored(board_, hud::picture("jiangli_jindutiao_02.png"), {0.5f, 0}, foot, kFillZ);
+    menus::placeAnchored(board_, hud::picture("jiangli_jindutiao_01.png"), kAnchorBottom, foot, kPartZ);
+    progressFill_ = menus::placeAnchored(board_, hud::picture("jiangli_jindutiao_02.png"), kAnchorBottom, foot, kFillZ);
 
     // Each mark sits just under the height that the fill reaches on its day.
     const auto markOf = [&](int day) { return foot + Point(0, fillOfDay(day).size.height - scaled(26)); };
@@ -161,7 +163,7 @@ void DRLayer::removeSelf() {
     wrapper::FlurryAPI::logEvent(hud::text("EverydayLoginLayerClose"));
     BaseBoardLayer::removeSelf();
 
-    if (!wrapper::getBooleanForKey("TutorialPlayed") || !wrapper::getBooleanForKey(kKeyBoardSeen)) {
+    if (!wrapper::getBooleanForKey(kKeyTutorialPlayed) || !wrapper::getBooleanForKey(kKeyBoardSeen)) {
         wrapper::setBooleanForKey(kKeyBoardSeen, true);
     } else if (auto* promotion = PublicizePanelLayer::createAtGameScene(scene, kPromotionAfterBoard, nullptr)) {
         promotion->show();

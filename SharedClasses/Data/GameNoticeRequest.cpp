@@ -1,5 +1,6 @@
 #include "SharedClasses/Data/GameNoticeRequest.h"
 
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "bridge/Device.h"
 #include "bridge/Store.h"
@@ -16,7 +17,7 @@ GameNoticeRequest* GameNoticeRequest::shareGameNoticeRequest() {
 std::string GameNoticeRequest::requestUrl() {
     return engine::format("%s/qvtn/index.php?mero1message/getMsgInfo/appVersion=%s&appLanguage=%s&messageVersion=%d",
                           settings::gameServerAddress.c_str(), wrapper::getVersionName().c_str(),
-                          getLanguageCode().c_str(), wrapper::getIntegerForKey("LOOK_VERSION"));
+                          getLanguageCode().c_str(), wrapper::getIntegerForKey(kKeyNoticeVersionRead));
 }
 
 void GameNoticeRequest::startRequest() {
@@ -31,8 +32,8 @@ void GameNoticeRequest::JSONLoaderDidLoad(const std::string& text) {
         const auto version = info->GetItemStringValue("messageVersion");
         const std::string message = info->GetItemStringValue("message").value_or("");
         if (version && message.size() > 1) {
-            wrapper::setIntegerForKey("NOTICE_VERSION", engine::toInt(*version));
-            wrapper::setStringForKey("NOTICE_TEXT", message);
+            wrapper::setIntegerForKey(kKeyNoticeVersion, engine::toInt(*version));
+            wrapper::setStringForKey(kKeyNoticeText, message);
             wrapper::synchronize();
         }
     }

@@ -1,6 +1,7 @@
 #include "SharedClasses/Data/GamePreferenceBase.h"
 
 #include "SharedClasses/Data/Limits.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "bridge/MusicPlayer.h"
 #include "bridge/Store.h"
 
@@ -14,8 +15,6 @@ constexpr char kRateKey[] = "rate";
 constexpr char kStartupCountKey[] = "startupCount";
 constexpr char kPlayMusicKey[] = "playMusic";
 constexpr char kPlayEffectKey[] = "playEffect";
-constexpr char kEffectVolumeKey[] = "EffectVolume";
-constexpr char kMusicVolumeKey[] = "MusicVolume";
 constexpr char kCloseLocalPushKey[] = "colseLocalPush";  // Existing stores spell it this way.
 constexpr char kMusicPlayTypeKey[] = "currentMusicPlayType";
 constexpr char kDefaultsWrittenKey[] = "GameInitData";
@@ -36,8 +35,8 @@ void GamePreferenceBase::loadSoftPref() {
     rate_ = wrapper::getBooleanForKey(kRateKey, true);
     closeLocalPush_ = wrapper::getBooleanForKey(kCloseLocalPushKey, false);
     currentMusicPlayType_ = wrapper::getIntegerForKey(kMusicPlayTypeKey, 0);
-    effectVolume_ = wrapper::getFloatForKey(kEffectVolumeKey, 1);
-    musicVolume_ = wrapper::getFloatForKey(kMusicVolumeKey, 1);
+    effectVolume_ = wrapper::getFloatForKey(kKeyEffectVolume, 1);
+    musicVolume_ = wrapper::getFloatForKey(kKeyMusicVolume, 1);
 }
 
 void GamePreferenceBase::updateSoftPref() const {
@@ -49,8 +48,8 @@ void GamePreferenceBase::updateSoftPref() const {
     wrapper::setBooleanForKey(kCloseLocalPushKey, closeLocalPush_);
     wrapper::setBooleanForKey(kHaveSaveDataKey, haveSaveData_);
     wrapper::setIntegerForKey(kMusicPlayTypeKey, currentMusicPlayType_);
-    wrapper::setFloatForKey(kEffectVolumeKey, effectVolume_);
-    wrapper::setFloatForKey(kMusicVolumeKey, musicVolume_);
+    wrapper::setFloatForKey(kKeyEffectVolume, effectVolume_);
+    wrapper::setFloatForKey(kKeyMusicVolume, musicVolume_);
 }
 
 void GamePreferenceBase::setDefaultSetting() {
@@ -66,14 +65,14 @@ void GamePreferenceBase::setDefaultSetting() {
 void GamePreferenceBase::seteffectVolume(float volume) {
     effectVolume_ = volume;
     Platform::setEffectVolume(volume);
-    wrapper::setFloatForKey(kEffectVolumeKey, volume);
+    wrapper::setFloatForKey(kKeyEffectVolume, volume);
     wrapper::synchronize();
 }
 
 void GamePreferenceBase::setmusicVolume(float volume) {
     musicVolume_ = volume;
     Platform::setMusicVolume(volume);
-    wrapper::setFloatForKey(kMusicVolumeKey, volume);
+    wrapper::setFloatForKey(kKeyMusicVolume, volume);
     wrapper::synchronize();
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "Classes/Play/GameBackgroundLayer.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
 #include "SharedClasses/Hud/DropItem.h"
 #include "SharedClasses/Hud/GameSceneTipLayer.h"
@@ -15,6 +16,7 @@
 #include "SharedClasses/Hud/SuperWeaponHud.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
+#include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/CSpriteAnimationLayer.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
@@ -34,8 +36,6 @@ enum RootZOrder { kBackgroundZ = -1, kUserInfoZ = 10, kChangeWeaponZ = 109, kDro
 enum UiZOrder { kCompactInfoZ = 2, kScoreBarZ = 4, kBackpackZ };
 enum Tag { kBackgroundTag = 127, kTipLayerTag, kDropLayerTag = 216 };
 
-constexpr int kFullBank = 3;
-
 GameSceneBase& scene() {
     return *GameSceneBase::shareGameSceneBase();
 }
@@ -45,7 +45,7 @@ PlayerActorBase& player() {
 }
 
 int fullGauge() {
-    return GameSetting::sharedGameSetting()->getNormalCoinCount() * scene().getOddsNumber();
+    return stage::fullEnergy(scene().getOddsNumber());
 }
 
 void emptyGauge() {
@@ -83,9 +83,7 @@ void GameSceneUIMgr::loadScoreLayer() {
     hud::place(scene().getUILayer(), scoreBar_.get(), {}, kScoreBarZ);
     scoreBar_->setBullet(player().getCoins());
 
-    // The last stage may have been left with a laser's weapon still out.
-    const int laserUse = wrapper::getIntegerForKey(kKeyLaserUse);
-    if (laserUse == kLaserBroughtIn || laserUse == kLaserCharged) wrapper::setIntegerForKey(kKeyLaserUse, kLaserIdle);
+    stage::forgetLaserInUse();
 
     playerBackpack_ = make<CPlayerBackpack>();
     scene().getUILayer()->addChild(playerBackpack_, kBackpackZ);
@@ -125,7 +123,7 @@ void GameSceneUIMgr::addChangeWeaponMenu(Point point, Point) {
 }
 
 void GameSceneUIMgr::changeWeapon(Node*) {
-    playEffect("bgm_button.ogg");
+    menus::playButtonSound();
     player().changeWeapon();
 }
 
@@ -174,7 +172,6 @@ void GameSceneUIMgr::updateSupperWeaponUI() {
 void GameSceneUIMgr::updateRainbow(int banked) {
     static constexpr PerResolution<Point> kPosition{{{240, 48}, {503, 66}, {480, 98}, {284, 48}, {646, 97}}};
     static constexpr PerResolution<bool> kAboveVisibleBottom{false, false, true, false, true};
-    static constexpr PerResolution<float> kScaleX{1, 1, 1.05f, 1, 1};
 
     const bool wanted = banked >= kFullBank;
     if (wanted == scene().getbThisRainBowInited()) return;
@@ -182,12 +179,8 @@ void GameSceneUIMgr::updateRainbow(int banked) {
     scene().getMiddleLayer()->removeChildByTag(kFullBankRainbowTag);
     if (!wanted) return;
 
-    hud::loadSheet("caihong.plist");
     const Point position = kPosition.get() + Point(0, kAboveVisibleBottom.get() ? visibleRect().minY() : 0);
-    Sprite* rainbow =
-        hud::place(scene().getMiddleLayer(), hud::picture("caihong_1.png"), position, 3, kFullBankRainbowTag);
-    rainbow->setScaleX(kScaleX.get());
-    rainbow->runAction(act::repeatForever(hud::playFrames("caihong_%d.png", 1, 5, 0.15f)));
+    hud::place(scene().getMiddleLayer(), hud::rainbow(), position, 3, kFullBankRainbowTag);
 }
 
 int GameSceneUIMgr::bankSuperWeapon(int banked) {

@@ -10,6 +10,7 @@
 #include "SharedClasses/Shell/ActorFactoryBase.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/PerResolution.h"
 
 using namespace engine;
@@ -69,7 +70,7 @@ void GameSceneUIMgr::showCoinsBanner(Node* root, Sprite* banner, int odds, std::
                                     kBannerNumber, kBannerNumber);
     if (number) number->setScale(kNumberScale.get());
 
-    banner->setAnchorPoint(hud::kCentreAnchor);
+    banner->setAnchorPoint(kAnchorCentre);
     banner->setScale(0);
     hud::place(root, banner, visibleRect().center(), kRootTagBigCoinsBanner, kRootTagBigCoinsBanner);
     banner->runAction(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Play/GameBackgroundLayer.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/PauseMenuLayerBase.h"
@@ -34,10 +35,6 @@ enum ZOrder {
 };
 enum Tag { kFlashTag = 122, kGuardTag = 10009 };
 enum Stage { kHawaii = 2, kCaribbean, kAegean };
-
-constexpr char kKeyHawaiiOffered[] = "beAskTurnScene2";
-constexpr char kKeyCaribbeanOffered[] = "beAskTurnScene3";
-constexpr char kKeyAegeanNoticeDue[] = "kShowAegeanSeaSceneOpenedAlert";
 
 GameSceneBase& scene() {
     return *GameSceneBase::shareGameSceneBase();
@@ -149,7 +146,7 @@ void GameSceneUIMgr::addBlur(Point point, int zOrder) {
 void GameSceneUIMgr::pauseGame(Point point) {
     addBlur(point, kPauseBlurZ);
     hud::loadSheet("UI_GameMenuText.plist");
-    hud::loadSheet("UI_GamePauseLayer.plist");
+    hud::loadSheet(menus::kButtonSheet);
     auto* menu =
         CCBReader::nodeGraphFromFile<PauseMenuLayerBase>(CCResource::getNameWithLang("GUI_PauseMenuLayer.ccb"));
     if (!menu) return;

@@ -5,6 +5,7 @@
 #include "SharedClasses/Shop/ShopLayerBase.h"
 #include "bridge/KestovaController.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/CCBReader/CCBReader.h"
 #include "extern/PerResolution.h"
 
@@ -19,6 +20,10 @@ GameSceneBase* soloScene() {
 
 bool acceptsButtons(const GameSceneBase* scene) {
     return scene && !scene->getIsPause() && !scene->getIsNotice() && !scene->getIsBossBattle();
+}
+
+Point placeOf(const Node* marker) {
+    return marker ? marker->getPosition() : kPointZero;
 }
 
 SpriteFrame* frame(const std::string& name) {
@@ -43,21 +48,21 @@ Particles* particles(const std::string& name) {
 AtlasLabel* digits(const std::string& number, const std::string& strip, Size cell) {
     AtlasLabel* label = AtlasLabel::create(number, CCResource::getNameWithLang(strip), static_cast<int>(cell.width),
                                            static_cast<int>(cell.height), '0');
-    if (label) label->setAnchorPoint(kCentreAnchor);
+    if (label) label->setAnchorPoint(kAnchorCentre);
     return label;
 }
 
 AtlasLabel* countLabel(int count) {
     static constexpr PerResolution<Size> kCell{{{11, 16}, {14, 17}, {22, 32}, {11, 16}, {22, 32}}};
     AtlasLabel* label = digits(std::to_string(count), "fonts_laser_num.png", kCell.get());
-    if (label) label->setAnchorPoint({1, 0.5f});
+    if (label) label->setAnchorPoint(kAnchorRight);
     return label;
 }
 
 AtlasLabel* prizeLabel(int number) {
     AtlasLabel* label =
         digits(std::to_string(number), "prizenum.png", {getPrizeNumTextWidth(), getPrizeNumTextHeight()});
-    if (label) label->setAnchorPoint({0, 0});
+    if (label) label->setAnchorPoint(kAnchorBottomLeft);
     return label;
 }
 
@@ -94,6 +99,16 @@ CSpriteAnimationLayer* selectionGlow() {
     return CSpriteAnimationLayer::create(frames, 0.15f);
 }
 
+Sprite* rainbow() {
+    static constexpr PerResolution<float> kScaleX{1, 1, 1.05f, 1, 1};
+
+    loadSheet("caihong.plist");
+    Sprite* arc = picture("caihong_1.png");
+    arc->setScaleX(kScaleX.get());
+    arc->runAction(act::repeatForever(playFrames("caihong_%d.png", 1, 5, 0.15f)));
+    return arc;
+}
+
 Action riseAndFade(float height, float riseTime, float fadeTime, float holdTime) {
     return act::spawn(act::moveBy(riseTime, {0, height}),
                       act::sequence(act::fadeIn(fadeTime), act::delay(holdTime), act::fadeOut(fadeTime)));
@@ -123,6 +138,23 @@ Sprite* flyingBook(Point aim, Point bar) {
     book->setRotation(toDegrees(turn));
     book->runAction(act::repeatForever(playFrames("fb%04d.png", firstPage, 5 - firstPage, 0.1f)));
     return book;
+}
+
+Sprite* flyingCoin(Point from, Point to) {
+    Sprite* coin = picture("hengzhuanbi0000.png");
+    coin->setPosition(from);
+    coin->setRotation(flightTilt(from, to));
+    coin->runAction(act::repeatForever(playFrames("hengzhuanbi000%d.png", 1, 4, 0.1f)));
+    return coin;
+}
+
+int flyingCoinCount(int amount) {
+    return amount <= 10 ? 1 : amount <= 30 ? 2 : 3;
+}
+
+Point coinCounterPosition() {
+    static constexpr PerResolution<Point> kCounter{{{125, 30}, {240, 60}, {250, 60}, {125, 30}, {250, 60}}};
+    return kCounter.get();
 }
 
 float flightTilt(Point from, Point to) {

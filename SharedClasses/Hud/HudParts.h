@@ -27,12 +27,13 @@ using menus::place;
 using menus::text;
 using menus::unloadSheet;
 
-inline constexpr engine::Point kCentreAnchor{0.5f, 0.5f};
-
 /// The current scene when it is the one-player game, else null.
 GameSceneBase* soloScene();
 /// Whether the HUD's buttons answer: not while paused, under a notice or in a boss battle.
 bool acceptsButtons(const GameSceneBase* scene);
+
+/// The position of a layout's marker; the origin when the layout lacks it.
+engine::Point placeOf(const engine::Node* marker);
 
 /// A frame of a loaded sheet, or else a picture file; null when there is neither.
 engine::SpriteFrame* frame(const std::string& name);
@@ -55,6 +56,8 @@ std::vector<engine::Sprite*> numberedPictures(const char* pattern, int count, Li
 engine::Action playFrames(const char* pattern, int first, int last, float delay);
 /// The pulsing ring around a button that has something to give.
 CSpriteAnimationLayer* selectionGlow();
+/// The shimmering arc that goes with a super weapon.
+engine::Sprite* rainbow();
 
 /// Hands the running node to a method of one of its ancestors. The ancestor is not retained, so the two form no cycle.
 template <class Owner>
@@ -71,6 +74,12 @@ engine::Action fingerAction();
 engine::Action focusAction();
 /// The book of experience, turning its pages and turned from the direction `aim` to the direction `bar`.
 engine::Sprite* flyingBook(engine::Point aim, engine::Point bar);
+/// A spinning coin at `from`, tilted for its flight to `to`.
+engine::Sprite* flyingCoin(engine::Point from, engine::Point to);
+/// How many such coins stand for a reward.
+int flyingCoinCount(int amount);
+/// Where they land on the screen.
+engine::Point coinCounterPosition();
 /// The whole degrees by which a reward is tilted on its way from one point to another.
 float flightTilt(engine::Point from, engine::Point to);
 

@@ -5,6 +5,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Menus/StageSelectLayer.h"
 #include "Classes/Play/FightScene.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Menus/OptionsLayerBase.h"
 #include "SharedClasses/MisssionSystem/MSController.h"

@@ -3,6 +3,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/CWeaponTypeSwitchLayer.h"
 #include "Classes/Play/GameScene.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/ScoreBarLayerBase.h"
@@ -47,7 +48,7 @@ void reportShopVisit() {
          {"hightestPlayerMoney", std::to_string(FlurryAPI::getHighestCoinsBucket(player.gethightestHaveMoney()))},
          {"playerGemNum", std::to_string(player.getGemNumber())},
          {hud::text("AccGameTime"), format("%f", player.getTotalPlayTime())},
-         {hud::text("SessionNum"), std::to_string(wrapper::getIntegerForKey("SessionTime"))}});
+         {hud::text("SessionNum"), std::to_string(wrapper::getIntegerForKey(kKeySessionCount))}});
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void ScoreBarLayerBase::getMoreMoney(Node*) {
     }
     reportShopVisit();
     wrapper::setBooleanForKey(kKeyShopVisited, true);
-    wrapper::setBooleanForKey("bInShop", true);
+    wrapper::setBooleanForKey(kKeyInShop, true);
 }
 
 void ScoreBarLayerBase::showVXMoreGame(Node*) {

@@ -3,6 +3,7 @@
 #include "SharedClasses/Hud/HudParts.h"
 #include "app/ModuleCustomConfig.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ Sprite* add(Node* canvas, const char* picture, Point anchor, Point position) {
 void drawTop(Node* canvas, float scale) {
     const Rect screen = visibleRect();
     const Size bar = add(canvas, "ui_box_01.png", {0.5f, 1}, screen.top())->getContentSize();
-    add(canvas, "ui_box_01-0.png", hud::kCentreAnchor, screen.top() - Point(0, bar.height / 2 * scale));
+    add(canvas, "ui_box_01-0.png", kAnchorCentre, screen.top() - Point(0, bar.height / 2 * scale));
 
     const Size left = add(canvas, "ui_button_01.png", {0, 1}, screen.leftTop())->getContentSize();
     add(canvas, "ui_button_music_1.png", {0, 1}, screen.leftTop() + Point(left.width * scale, 0));
@@ -34,7 +35,7 @@ void drawBottom(Node* canvas) {
     Sprite* deck = add(canvas, "ui_box_02.png", {0.5f, 0}, screen.bottom());
     deck->setTextureRect({0, 0, screen.size.width, deck->getContentSize().height});
     if (CCFileUtils_wrapper::isPad()) add(canvas, "ui_box_02_rudder.png", {0, 0}, screen.leftBottom());
-    add(canvas, "ui_button_05.png", hud::kCentreAnchor, screen.leftBottom() + Point(150, 36) * kUnit.get());
+    add(canvas, "ui_button_05.png", kAnchorCentre, screen.leftBottom() + Point(150, 36) * kUnit.get());
 
     hud::loadSheet("cannon.plist");
     hud::loadSheet("cannon10.plist");
@@ -44,7 +45,7 @@ void drawBottom(Node* canvas) {
                                                           {"button_lightning_1.png", {170, 36}},
                                                           {"button_prop_001_1.png", {240, 36}}};
     for (const auto& [picture, offset] : aroundCannon) {
-        add(canvas, picture, hud::kCentreAnchor, screen.bottom() + offset * kUnit.get());
+        add(canvas, picture, kAnchorCentre, screen.bottom() + offset * kUnit.get());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SharedClasses/Hud/SuperWeaponHud.h"
 
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/ToolTip.h"
 #include "SharedClasses/Play/GameSceneBase.h"

@@ -1,7 +1,6 @@
 #include "SharedClasses/Hud/ToolTip.h"
 
 #include "SharedClasses/Hud/HudParts.h"
-#include "SharedClasses/Shell/CCMergerPictures.h"
 #include "engine/Engine.h"
 #include "extern/PerResolution.h"
 
@@ -17,10 +16,8 @@ constexpr int kBubbleZ = 999;
 
 void ToolTip::initToolTip(Size size, Point position, const std::string& text, float fontSize, float seconds,
                           Node* parent, bool replace) {
-    bubble_ = CCMergerPictures::spriteWithSprites_rectangle(
-        CCResource::getName("tips_bg_02.png"), CCResource::getName("tips_bg_01.png"),
-        CCResource::getName("tips_bg_03.png"), static_cast<int>(size.width) / kTileSize.get(),
-        static_cast<int>(size.height) / kTileSize.get(), false);
+    bubble_ =
+        menus::tipBox(static_cast<int>(size.width) / kTileSize.get(), static_cast<int>(size.height) / kTileSize.get());
     bubble_->setContentSize(size);
 
     const Size textArea{size.width - kTextInset.get(), size.height - kTextInset.get()};

@@ -16,10 +16,6 @@ const CGenDynamic UserInfoLayerBasegd("UserInfoLayerBase", &UserInfoLayerBase::c
 
 enum ZOrder { kSlotZ = 199, kLevelZ, kExperienceZ, kLevelUpZ = 1000 };
 
-Point placeOf(const Node* member) {
-    return member ? member->getPosition() : Point();
-}
-
 }  // namespace
 
 void showExperience(ProcessSprite& bar, PlayerActorBase& player) {
@@ -53,14 +49,14 @@ bool UserInfoLayerBase::init() {
     }
     shownLevel_ = 1;
     levelLabel_ = hud::digits(std::to_string(player().getPlayerLevel()), "ui_text_03.png", kDigitSize.get());
-    hud::place(this, levelLabel_, placeOf(m_LevelPoint), kLevelZ);
-    hud::place(this, hud::picture("ui_slot_01.png"), placeOf(m_LevelPoint), kSlotZ);
+    hud::place(this, levelLabel_, hud::placeOf(m_LevelPoint), kLevelZ);
+    hud::place(this, hud::picture("ui_slot_01.png"), hud::placeOf(m_LevelPoint), kSlotZ);
 
     ProcessDef* experience = ProcessDef::defaultDef();
     experience->setSize({0.5f, 0.5f});
     setProcesssprite(ProcessSprite::create());
     processsprite_->initWithDef(experience);
-    hud::place(this, processsprite_.get(), placeOf(m_ExpPoint), kExperienceZ);
+    hud::place(this, processsprite_.get(), hud::placeOf(m_ExpPoint), kExperienceZ);
     ready_ = levelLabel_ != nullptr;
     return true;
 }
@@ -76,14 +72,14 @@ void UserInfoLayerBase::updateUserInfo() {
 
     if (std::string title = shown.title(); !title.empty() && title != shownTitle_) {
         setUserTitleLabel(hud::picture(title));
-        userTitleLabel_->setPosition(placeOf(m_TitlePoint));
+        userTitleLabel_->setPosition(hud::placeOf(m_TitlePoint));
         shownTitle_ = std::move(title);
     }
     // The label starts with the real player's level, which is not the one that the tutorial shows.
     levelLabel_->setString(std::to_string(shown.getPlayerLevel()));
     if (shown.getPlayerLevel() != shownLevel_) {
         shownLevel_ = shown.getPlayerLevel();
-        hud::place(this, hud::particles("lizi_exp.plist"), placeOf(m_LevelPoint), kLevelUpZ);
+        hud::place(this, hud::particles("lizi_exp.plist"), hud::placeOf(m_LevelPoint), kLevelUpZ);
     }
     showExperience(*processsprite_, shown);
 }

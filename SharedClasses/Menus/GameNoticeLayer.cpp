@@ -1,5 +1,6 @@
 #include "SharedClasses/Menus/GameNoticeLayer.h"
 
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/MenuParts.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
@@ -67,10 +68,10 @@ void GameNoticeLayer::initWithNoticeLayer() {
 }
 
 std::string GameNoticeLayer::takeServerText() {
-    const std::string text = wrapper::getStringForKey("NOTICE_TEXT", "");
-    const int version = wrapper::getIntegerForKey("NOTICE_VERSION", 0);
-    if (wrapper::getIntegerForKey("LOOK_VERSION", 0) < version) {
-        wrapper::setIntegerForKey("LOOK_VERSION", version);
+    const std::string text = wrapper::getStringForKey(kKeyNoticeText, "");
+    const int version = wrapper::getIntegerForKey(kKeyNoticeVersion, 0);
+    if (wrapper::getIntegerForKey(kKeyNoticeVersionRead, 0) < version) {
+        wrapper::setIntegerForKey(kKeyNoticeVersionRead, version);
         wrapper::synchronize();
     } else if (text.size() < kShortestNotice) {
         webAddress_.clear();

@@ -36,10 +36,6 @@ constexpr auto kCoinsPosition = perSet<Point>({184, 80}, {338, 162}, {524, 258})
 constexpr auto kLevelDigit = perSet<Size>({13, 17}, {26, 34}, {26, 34});
 constexpr auto kCoinDigit = perSet<Size>({11, 14}, {22, 28}, {22, 28});
 
-float pageX(int page) {
-    return -float(page) * visibleRect().size.width;
-}
-
 }  // namespace
 
 void CHelpLayerBase::visit(const Transform& parent) {
@@ -83,7 +79,7 @@ void HowToPlayLayerBase::DrawHelpImages() {
     pages_ = menus::place(this, CHelpLayerBase::create(), {0, 0}, 9, kPagesTag);
     for (int page = 0; page < kPageCount; ++page) {
         pagePictures_[page] = menus::frameSprite(format("tutorial_ui_text_3%d.png", page));
-        menus::place(pages_, pagePictures_[page].get(), centre + kPageOffset.get() - Point(pageX(page), 0));
+        menus::place(pages_, pagePictures_[page].get(), centre + kPageOffset.get() - Point(menus::pageX(page), 0));
     }
 }
 
@@ -140,7 +136,7 @@ void HowToPlayLayerBase::turnTo(int page) {
 
 void HowToPlayLayerBase::glideToCurrentPage() {
     pages_->stopAllActions();
-    pages_->runAction(act::sequence(act::moveTo(kGlideTime, {pageX(currentPage_), pages_->getPositionY()}),
+    pages_->runAction(act::sequence(act::moveTo(kGlideTime, {menus::pageX(currentPage_), pages_->getPositionY()}),
                                     act::call(this, &HowToPlayLayerBase::updateIndicators)));
 }
 
@@ -164,7 +160,7 @@ void HowToPlayLayerBase::ccTouchMoved(const Touch& touch) {
 void HowToPlayLayerBase::ccTouchEnded(const Touch& touch) {
     const float swipe = touch.location.x - touch.startLocation.x;
     const float x = pages_->getPositionX();
-    if (std::abs(swipe) > kSwipeDistance && x >= pageX(kPageCount - 1) && x <= 0) {
+    if (std::abs(swipe) > kSwipeDistance && x >= menus::pageX(kPageCount - 1) && x <= 0) {
         turnTo(currentPage_ + (swipe > 0 ? -1 : 1));
     }
     glideToCurrentPage();

@@ -2,6 +2,7 @@
 
 #include "SharedClasses/Menus/MenuParts.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ bool LogoWaveLayer::init() {
     if (!Layer::init()) return false;
     menus::place(this, menus::fileSprite("main_ui_title.png"), visibleRect().top() - Point(0, kTitleDrop.get()));
     setMoveLayer(Layer::create());
-    moveLayer_->setAnchorPoint({0, 0});
+    moveLayer_->setAnchorPoint(kAnchorBottomLeft);
     return true;
 }
 

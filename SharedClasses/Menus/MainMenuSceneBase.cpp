@@ -10,6 +10,7 @@
 #include "bridge/AdManage.h"
 #include "bridge/Device.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/CCBReader/CCBReader.h"
 #include "libs/Orchelle/GXGameController.h"
 
@@ -58,7 +59,7 @@ void MainMenuSceneBase::initBg() {
     water_->initWithVertex("Shader.vsh", "Shader.fsh");
     water_->initWithTexture(CCResource::getName(picture));
     water_->setRippleStrength(false, kRippleStrength.get());
-    menus::placeAnchored(getActorLayer(), water_, {0, 0}, {0, visibleRect().minY()}, -1, kWaterTag);
+    menus::placeAnchored(getActorLayer(), water_, kAnchorBottomLeft, {0, visibleRect().minY()}, -1, kWaterTag);
 }
 
 void MainMenuSceneBase::initFish() {

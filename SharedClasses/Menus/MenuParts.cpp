@@ -43,6 +43,10 @@ float scaleToFit(Size size, Size space) {
                     size.height > space.height ? space.height / size.height : 1);
 }
 
+float pageX(int page) {
+    return -float(page) * visibleRect().size.width;
+}
+
 MenuItemSprite* frameButton(const std::string& normal, const std::string& pressed, Callback callback) {
     return MenuItemSprite::create(frameSprite(normal), frameSprite(pressed), std::move(callback));
 }

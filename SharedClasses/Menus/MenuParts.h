@@ -35,6 +35,8 @@ std::string text(const std::string& key);
 engine::Node* digits(const std::string& number, const std::string& strip, engine::Size cell, char first = '0');
 /// The scale, at most 1, at which something fits into a space.
 float scaleToFit(engine::Size size, engine::Size space);
+/// Where a strip of screen-wide pages stands when it shows that page.
+float pageX(int page);
 
 /// Adds a node, which is null when its picture is missing, at a position and answers it.
 template <typename T>

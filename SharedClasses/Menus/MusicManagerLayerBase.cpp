@@ -7,6 +7,7 @@
 #include "bridge/Device.h"
 #include "bridge/MusicPlayer.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "sdk/Settings.h"
 
 using namespace engine;
@@ -115,7 +116,7 @@ Node* MusicManagerLayerBase::ostSpriteWithText() {
     if (Sprite* logo = menus::frameSprite("logo_title.png")) {
         logo->setScale(0.6f);
         const Size size = title->getContentSize();
-        menus::placeAnchored(title, logo, {0, 0.5f}, {size.width + at(3, 0).x, size.height / 2});
+        menus::placeAnchored(title, logo, kAnchorLeft, {size.width + at(3, 0).x, size.height / 2});
     }
     return title;
 }

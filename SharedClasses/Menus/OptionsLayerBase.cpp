@@ -5,6 +5,7 @@
 #include "Classes/Data/GamePreference.h"
 #include "Classes/Menus/OptionsLayer.h"
 #include "Classes/Player/PlayerActor.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/PauseMenuLayerBase.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/MenuParts.h"
@@ -68,8 +69,8 @@ bool OptionsLayerBase::init() {
 void OptionsLayerBase::initView() {
     const float left = m_Volume_MinX->getPositionX();
     const float span = m_Volume_MaxX->getPositionX() - left;
-    m_Sound_Volume->setPositionX(left + span * wrapper::getFloatForKey("EffectVolume", 0));
-    m_Music_Volume->setPositionX(left + span * wrapper::getFloatForKey("MusicVolume", 0));
+    m_Sound_Volume->setPositionX(left + span * wrapper::getFloatForKey(kKeyEffectVolume, 0));
+    m_Music_Volume->setPositionX(left + span * wrapper::getFloatForKey(kKeyMusicVolume, 0));
 
     showNoticeSwitch(!GamePreference::sharedPreference()->getcloseLocalPush());
     if (ModuleCustomConfig::disableNotifycation) noticeOff();
@@ -108,7 +109,7 @@ void OptionsLayerBase::mLocalPush() {
 void OptionsLayerBase::tutorial() {
     if (aboutOpen_) return;
     wrapper::CCAlertView::viewWithTitle(menus::text("ResetHelp"), "", nullptr, menus::text("cancel"))->show();
-    wrapper::setBooleanForKey("TutorialPlayed", false);
+    wrapper::setBooleanForKey(kKeyTutorialPlayed, false);
     wrapper::setIntegerForKey(kKeySelectedSuperWeapon, kWeaponRay);
 }
 

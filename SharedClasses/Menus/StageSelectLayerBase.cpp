@@ -29,10 +29,6 @@ constexpr auto kRightArrowOffset = menus::perSet<Point>({-40, -17}, {-80, -34}, 
 
 enum StageSelectAd { kFullScreenAd = 1, kMoreGamesAd = 2 };
 
-float pageX(int page) {
-    return -float(page) * visibleRect().size.width;
-}
-
 float heightAboveScreen(const Node& layer) {
     return (visibleRect().size.height + layer.getContentSize().height) / 2;
 }
@@ -118,13 +114,13 @@ void StageSelectLayerBase::turnPage(int step) {
 void StageSelectLayerBase::setCurrentPage(int page) {
     currentPage_ = page;
     strip_->stopAllActions();
-    strip_->runAction(act::sequence(act::moveTo(kGlideTime, {pageX(page), strip_->getPositionY()}),
+    strip_->runAction(act::sequence(act::moveTo(kGlideTime, {menus::pageX(page), strip_->getPositionY()}),
                                     act::call(this, &StageSelectLayerBase::UpdateCurrentPage)));
 }
 
 void StageSelectLayerBase::SetDefaultPage(int stage) {
     currentPage_ = stage - 1;
-    strip_->setPositionX(pageX(currentPage_));
+    strip_->setPositionX(menus::pageX(currentPage_));
     UpdateCurrentPage();
 }
 
@@ -145,7 +141,7 @@ void StageSelectLayerBase::ccTouchEnded(const Touch& touch) {
     if (isExiting_) return;
     const float swipe = touch.location.x - touch.startLocation.x;
     const float x = strip_->getPositionX();
-    if (std::abs(swipe) > kSwipeDistance && x >= pageX(kPageCount - 1) && x <= 0) turnPage(swipe > 0 ? -1 : 1);
+    if (std::abs(swipe) > kSwipeDistance && x >= menus::pageX(kPageCount - 1) && x <= 0) turnPage(swipe > 0 ? -1 : 1);
     setCurrentPage(currentPage_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Menus/StageSelectLayer.h"
 #include "Classes/Player/PlayerActor.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/MenuParts.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
 #include "bridge/IAP.h"
@@ -122,6 +123,6 @@ void StageSelectLayerBase::tipforUnlockStage(int stage) {
     wrapper::ProgressIndicatorController::removeProgressIndicator();
 
     // The play scene need not invite the player to a stage that they have bought.
-    if (stage == 2) wrapper::setBooleanForKey("beAskTurnScene2", true);
-    if (stage == 3) wrapper::setBooleanForKey("beAskTurnScene3", true);
+    if (stage == 2) wrapper::setBooleanForKey(kKeyHawaiiOffered, true);
+    if (stage == 3) wrapper::setBooleanForKey(kKeyCaribbeanOffered, true);
 }

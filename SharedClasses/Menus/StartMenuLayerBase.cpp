@@ -3,6 +3,7 @@
 #include "Classes/Menus/HowToPlayLayer.h"
 #include "Classes/Menus/StageSelectLayer.h"
 #include "Classes/Player/PlayerActor.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Menus/MenuParts.h"
 #include "SharedClasses/Menus/OptionsLayerBase.h"
@@ -219,7 +220,7 @@ void StartMenuLayerBase::menuNewGame() {
     newGameItem->setEnabled(false);
     logPress("StartGameButton");
     menus::playButtonSound();
-    const int lastStage = wrapper::getIntegerForKey("UserPreviousPlayedStage", 0);
+    const int lastStage = wrapper::getIntegerForKey(kKeyLastStage, 0);
     GameCtrlBase::sharedGame()->newGame(lastStage >= 1 && lastStage <= PlayerActorBase::kStageCount ? lastStage : 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "SharedClasses/Menus/MenuParts.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -76,7 +77,7 @@ bool TutorialConfirmLayer::initWithTitle(const std::string& title, const std::st
     Sprite* box = ownBoard ? backgroundSprite : Sprite::create(backgroundFile);
     // Without its picture the box still has to offer its buttons, or the guard would block the game for good.
     setBackgroundSprite(box ? box : Sprite::create());
-    menus::placeAnchored(this, getBackgroundSprite(), {0.5f, 0.5f}, hiddenPosition() + kStartOffset.get());
+    menus::placeAnchored(this, getBackgroundSprite(), kAnchorCentre, hiddenPosition() + kStartOffset.get());
 
     addMessage(text, ownBoard);
     addButtons(okFace, cancelFace, ownBoard);

@@ -165,19 +165,17 @@ Sprite* MSController::getMissionBonus(int code) const {
 void MSController::playGoldAnimation(int coins, int kind) {
     static constexpr auto kStart = perSet<Point>({90, 75}, {180, 150}, {180, 150});
     static constexpr PerResolution<float> kStep{10, 18, 20, 10, 20};
-    static constexpr PerResolution<Point> kCounter{{{125, 30}, {240, 60}, {250, 60}, {125, 30}, {250, 60}}};
 
     if (!layer_) return;
     const Point first = kind == kNormalMission ? kStart.get() : Point{visibleRect().midX(), kDialogHeight.get()};
-    const int shown = coins <= 10 ? 1 : coins <= 30 ? 2 : 3;
+    const Point target = hud::coinCounterPosition();
+    const int shown = hud::flyingCoinCount(coins);
     for (int i = 0; i < shown; ++i) {
         const Point start = layer_->getPosition() + first + Point{static_cast<float>(i) * kStep.get(), 0};
-        Sprite* coin =
-            hud::place(layer_, hud::picture("hengzhuanbi0000.png"), start, kCoinZOrder, MSMissionLayer::kGoldTag);
-        coin->setRotation(hud::flightTilt(start, kCounter.get()));
-        coin->runAction(act::repeatForever(hud::playFrames("hengzhuanbi000%d.png", 1, 4, 0.1f)));
-        coin->runAction(act::sequence(act::moveTo(kFlightSeconds, kCounter.get()),
-                                      act::call(this, &MSController::deleteGoldAnimation)));
+        Sprite* coin = hud::flyingCoin(start, target);
+        layer_->addChild(coin, kCoinZOrder, MSMissionLayer::kGoldTag);
+        coin->runAction(
+            act::sequence(act::moveTo(kFlightSeconds, target), act::call(this, &MSController::deleteGoldAnimation)));
     }
 }
 

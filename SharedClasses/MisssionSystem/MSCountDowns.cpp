@@ -6,6 +6,7 @@
 #include "SharedClasses/MisssionSystem/MissionParts.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -66,7 +67,7 @@ void MSTaskCountDown::CurMissionRequirements(float x) {
     const Point at{countsCoins ? x - 14 : x, timeLabel_ ? kProgressY : kLoneProgressY};
     requirementLabel_ = mission::addText(box_, "", 26, kWhite, at);
     if (countsCoins) {
-        coinIcon_ = menus::placeAnchored(box_, hud::picture("ui_shop_jinbi_1.png"), {0, 0}, {}, 1);
+        coinIcon_ = menus::placeAnchored(box_, hud::picture("ui_shop_jinbi_1.png"), kAnchorBottomLeft, {}, 1);
         coinIcon_->setScale(0.7f);
         mission::shrinkToFit(*coinIcon_, 28);
     }
@@ -145,12 +146,12 @@ void MSBossCountDown::initUI() {
     const Point digit = mission::scaled(kBossDigit);
     timeLabel_ = AtlasLabel::create("01/30", CCResource::getName("font_mission_time_01.png"), static_cast<int>(digit.x),
                                     static_cast<int>(digit.y), '/');
-    menus::placeAnchored(this, timeLabel_, hud::kCentreAnchor, {});
+    menus::placeAnchored(this, timeLabel_, kAnchorCentre, {});
 
     Sprite* frame =
-        menus::placeAnchored(this, hud::picture("ui_mission_bgs_01.png"), {0.5f, 1}, {0, -digit.y / 2 - 10});
+        menus::placeAnchored(this, hud::picture("ui_mission_bgs_01.png"), kAnchorTop, {0, -digit.y / 2 - 10});
     const Point barStart{mission::scaled({54, 0}).x, frame->getContentSize().height / 2};
-    bar_ = menus::placeAnchored(frame, hud::picture("ui_mission_bgs_02.png"), {0, 0.5f}, barStart);
+    bar_ = menus::placeAnchored(frame, hud::picture("ui_mission_bgs_02.png"), kAnchorLeft, barStart);
     fullBar_ = bar_->getTextureRect();
 }
 

@@ -7,6 +7,7 @@
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "bridge/Analytics.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 using mission::addAtFraction;
@@ -56,7 +57,7 @@ void MSAcceptMissionLayer::initUI() {
         addAtFraction(board, mission::countLabel(mission_->getGoal().count), {0.8f, kGoalRow});
     } else {
         mission::addText(board, mission_->MKeyDes, 25, mission::kDialogInk, {273, 165}, {270, 136})
-            ->setAnchorPoint({0, 0});
+            ->setAnchorPoint(kAnchorBottomLeft);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "bridge/Dialogs.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 using mission::addText;
@@ -296,7 +297,7 @@ void MSMissionLayer::showSpecialMissionFailed() {
 
 void MSMissionLayer::playMissionCompleteOrLoseAnim(const std::string& picture, int kind) {
     const Point start{winSize().width / 2, winSize().height * 3 / 4};
-    Sprite* title = menus::placeAnchored(this, hud::picture(picture), {0.5f, 0}, start, kTitleZOrder, kind);
+    Sprite* title = menus::placeAnchored(this, hud::picture(picture), kAnchorBottom, start, kTitleZOrder, kind);
     if (kind != kWinTitleTag) {
         playEffect("sound_special_mission_failed.mp3");
         title->runAction(act::sequence(titleDrop(), act::delay(kLostTitleSeconds),

@@ -1,6 +1,7 @@
 #include "SharedClasses/MisssionSystem/MissionParts.h"
 
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/CCLabelTTFExt.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ Point scaled(Point point) {
 
 Sprite* cornerBox(int columns, int rows) {
     Sprite* box = menus::tipBox(columns - 2, rows - 2);
-    box->setAnchorPoint(hud::kCentreAnchor);
+    box->setAnchorPoint(kAnchorCentre);
     box->setPosition(visibleRect().leftBottom() + scaled(kCorner) + box->getContentSize().center());
     return box;
 }
@@ -36,8 +37,7 @@ Label* addText(Node* parent, const std::string& text, float size, Color color, P
 
 Node* addAtFraction(Node* parent, Node* node, Point fraction) {
     const Size size = parent->getContentSize();
-    return menus::placeAnchored(parent, node, hud::kCentreAnchor, {size.width * fraction.x, size.height * fraction.y},
-                                1);
+    return menus::placeAnchored(parent, node, kAnchorCentre, {size.width * fraction.x, size.height * fraction.y}, 1);
 }
 
 void shrinkToFit(Node& node, float side) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "SharedClasses/Data/GameConfigRequest.h"
 #include "SharedClasses/Data/TLGameDataManager.h"
 #include "bridge/Device.h"
 #include "engine/core/Text.h"
@@ -15,12 +16,7 @@ TLMissionDataRequest* TLMissionDataRequest::shareTLMissionDataRequest() {
 }
 
 std::string TLMissionDataRequest::URLencode(const std::string& text) {
-    constexpr std::string_view kEscaped = ";@+$!'()*";
-    std::string encoded;
-    for (const char c : text) {
-        encoded += kEscaped.find(c) != kEscaped.npos ? engine::format("%%%02X", c) : std::string(1, c);
-    }
-    return encoded;
+    return GameConfigRequest::URLencode(text);
 }
 
 void TLMissionDataRequest::startRequest() const {

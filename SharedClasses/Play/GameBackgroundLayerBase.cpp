@@ -2,6 +2,7 @@
 
 #include "SharedClasses/Play/StageKit.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/CCResource.h"
 #include "libs/Orchelle/GXSprite.h"
 
@@ -52,7 +53,7 @@ void GameBackgroundLayerBase::initBackground() {
 
 void GameBackgroundLayerBase::initBackground(int stage) {
     stage_ = stage;
-    addPicture(format("bj0%d_01.png", stage), hud::kCentreAnchor, visibleRect().center());
+    addPicture(format("bj0%d_01.png", stage), kAnchorCentre, visibleRect().center());
 }
 
 void GameBackgroundLayerBase::playMusic(int stage) {

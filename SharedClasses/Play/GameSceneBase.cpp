@@ -30,6 +30,7 @@
 #include "bridge/AlertView.h"
 #include "bridge/Analytics.h"
 #include "bridge/ChannelHooks.h"
+#include "bridge/IAP.h"
 #include "bridge/KestovaController.h"
 #include "bridge/MusicPlayer.h"
 #include "bridge/Store.h"
@@ -92,7 +93,7 @@ bool GameSceneBase::initWithDef(const std::string& definition, int stage) {
     constexpr int kStageOfCannon10 = 3;
 
     if (stage != kStageWithOwnCatchRule) FishNetCollideHandler::shareFishNetCollideHandler()->checkLocallyData(stage);
-    wrapper::setBooleanForKey("canShowRedeem", true);
+    wrapper::setBooleanForKey(wrapper::kCanShowRedeemKey, true);
     if (!initWithDef(definition)) return false;
 
     prizeSprite_ = Sprite::create();

@@ -52,7 +52,7 @@ bool GameSceneBase::pauseGame(Point centre) {
 void GameSceneBase::resumeGame() {
     removeBlurBG();
     getScene()->removeChildByTag(kRootTagPauseMenu);
-    hud::unloadSheet("UI_GamePauseLayer.plist");
+    hud::unloadSheet(menus::kButtonSheet);
     GameCtrlBase::sharedGame()->setGameState(kGameStatePlaying);
     if (cannon_) cannon_->getCurrentWeapon()->resume();
     setRootChildVisible(kRootTagWeaponArrows, true);
@@ -71,7 +71,7 @@ void GameSceneBase::pauseGameBG(Point centre) {
     setRootChildVisible(kRootTagWeaponLock, false);
     isPaused_ = true;
     if (cannon_) cannon_->setWeaponButtonEnable(false);
-    playEffect("bgm_button.ogg");
+    menus::playButtonSound();
     uiManager_->pauseGameBG(centre);
     wrapper::CAdManage::hideBannerAd(kBannerAdInPlay);
 }
@@ -116,7 +116,7 @@ void GameSceneBase::showExitDialog(int confirmType) {
 
 void GameSceneBase::hideAllUI(Object* sender) {
     if (isPaused_) return;
-    playEffect("bgm_button.ogg");
+    menus::playButtonSound();
     hideAllMenu(sender);
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
@@ -13,6 +14,7 @@
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
+#include "SharedClasses/Shop/Products.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 #include "SharedClasses/Weapons/WeaponSpecialBase.h"
 #include "bridge/AdManage.h"
@@ -59,7 +61,7 @@ void GameSceneBase::offerAffordableShot() {
         uiManager_->showEnterShopPrompt();
         return;
     }
-    playEffect("bgm_button.ogg");
+    menus::playButtonSound();
     const int level = coins / odds_;
     cannon_->performCannonSwitch(isSuperWeaponLevel(level) ? kWeaponLastCannon : level);
 }
@@ -206,11 +208,12 @@ void GameSceneBase::reportCoinEvents(int coins) {
 }
 
 void GameSceneBase::showDuePrompts() {
-    if (isBannerAdPending_ && !isPaused_ && !isNotice_ && wrapper::getBooleanForKey("TutorialPlayed")) {
+    if (isBannerAdPending_ && !isPaused_ && !isNotice_ && wrapper::getBooleanForKey(kKeyTutorialPlayed)) {
         isBannerAdPending_ = false;
         wrapper::CAdManage::showBannerAd(kBannerAdInPlay);
     }
-    if (wrapper::getBooleanForKey("kHavePurchasePROMOTIONSPREE") && !wrapper::getBooleanForKey("beAskTurnScene2")) {
+    if (wrapper::getBooleanForKey(products::kPromotionSpreeBoughtKey) &&
+        !wrapper::getBooleanForKey(kKeyHawaiiOffered)) {
         uiManager_->showHawaiiUnlocked();
     }
 }

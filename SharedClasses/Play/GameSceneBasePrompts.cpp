@@ -2,6 +2,7 @@
 
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/Data/Limits.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/MisssionSystem/MSController.h"
@@ -35,8 +36,7 @@ enum TipTag { kEquippedTipTag = 6, kSlowFishTipTag = 9, kAmmunitionTipTag = 12 }
 // ---- Unlocking a super weapon
 
 Point GameSceneBase::getNodePos(bool centre) {
-    const Node* padlockPlace = ScoreBarLayer::m_WeaponUnlockPoint;
-    return centre || !padlockPlace ? visibleRect().center() : padlockPlace->getPosition();
+    return centre ? visibleRect().center() : stage::padlockPosition();
 }
 
 void GameSceneBase::showUnlockWeaponLayer() {
@@ -80,7 +80,7 @@ void GameSceneBase::button_Ok() {
                                                  TutorialConfirmLayer::kOkFace, "", [this] { button_No(); });
         return;
     }
-    wrapper::setBooleanForKey("unlock_first", true);
+    wrapper::setBooleanForKey(kKeyStormAnnounced, true);
     unlockWeapon(superWeapon_);
     player->minusGemNumber(weaponPrice_);
     getScene()->removeChildByTag(kRootTagWeaponLock);

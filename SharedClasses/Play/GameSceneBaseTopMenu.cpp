@@ -4,6 +4,7 @@
 #include "Classes/Fish/HelpClockSprite.h"
 #include "Classes/Fish/SpecialFishManage.h"
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
@@ -14,6 +15,7 @@
 #include "app/ModuleCustomConfig.h"
 #include "bridge/AdManage.h"
 #include "bridge/MusicPlayer.h"
+#include "bridge/Sharing.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
 #include "extern/PerResolution.h"
@@ -25,10 +27,6 @@ namespace {
 enum Tag { kTopMenuTag = 5, kMusicTag = 6, kShareTag = 7, kHideTag = 8 };
 
 constexpr float kSlideTime = 1;
-
-Point placeOf(const Node* marker) {
-    return marker ? marker->getPosition() : Point{};
-}
 
 void slide(Node* node, Point target, float delay = 0, int tag = Node::kNoTag) {
     if (!node) return;
@@ -50,12 +48,12 @@ void GameSceneBase::loadCameraAndMusicButton() {
     MenuItem* music =
         stage::button("ui_button_music_1.png", "ui_button_music_2.png", callback(this, &GameSceneBase::changeMusic));
     music->setTag(kMusicTag);
-    music->setPosition(placeOf(ScoreBarLayer::m_ButtonItem));
+    music->setPosition(hud::placeOf(ScoreBarLayer::m_ButtonItem));
 
     MenuItem* share =
         stage::button("button_other_001.png", "button_other_002.png", callback(this, &GameSceneBase::saveImage));
     share->setTag(kShareTag);
-    share->setPosition(placeOf(ScoreBarLayer::m_ButtonItem1));
+    share->setPosition(hud::placeOf(ScoreBarLayer::m_ButtonItem1));
     share->setVisible(!ModuleCustomConfig::disableShareKit);
 
     MenuItem* hide =
@@ -75,16 +73,15 @@ void GameSceneBase::loadCameraAndMusicButton() {
 // ---- Music
 
 void GameSceneBase::changeMusic(Object*) {
-    constexpr char kPromotionKey[] = "k_isNeedToQuenzaAtMusicBtn";
     constexpr int kShownInGame = 2;
     if (!GameSetting::sharedGameSetting()->getEnableQuenza()) {
         playBackgroundMusic();
         return;
     }
     if (!wrapper::CMGCMusicPlayer::mediaIsNotNull()) playBackgroundMusic();
-    if (wrapper::getBooleanForKey(kPromotionKey) &&
+    if (wrapper::getBooleanForKey(kKeyMusicPromotionDue) &&
         PublicizePanelLayer::createAboutQuenza(this, kShownInGame, nullptr)) {
-        wrapper::setBooleanForKey(kPromotionKey, false);
+        wrapper::setBooleanForKey(kKeyMusicPromotionDue, false);
     } else {
         wrapper::CMGCMusicPlayer::showMusicPlayer();
     }
@@ -105,7 +102,7 @@ void GameSceneBase::pauseBackgroundMusic() {
 
 void GameSceneBase::saveImage(Object*) {
     if (isPaused_ || isNotice_ || isScreenshotPending_ || getScene()->getChildByTag(kRootTagShareScreen)) return;
-    Director::shared().saveFrameToFileOnDrawEnd(files::writablePath() + "MarevoSnapshot.jpg");
+    Director::shared().saveFrameToFileOnDrawEnd(files::writablePath() + wrapper::kSnapshotFileName);
     isScreenshotPending_ = true;
     schedule(&GameSceneBase::saveImageAfter);
 }
@@ -175,12 +172,12 @@ void GameSceneBase::advertisingEnd(Object*) {
     PlayerActorBase::sharedActor()->setisHaveAd(false);
 
     slide(getTopButton(ModuleCustomConfig::disableShareKit ? kHideTag : kShareTag),
-          placeOf(ScoreBarLayer::m_ButtonItem1));
+          hud::placeOf(ScoreBarLayer::m_ButtonItem1));
     if (odds_ == 1) {
         SpecialFishManage* specialFish = SpecialFishManage::shareManage();
         slide(specialFish->getClock(), specialFish->getClockHome(), 0, SpecialFishManage::kClockMoveTag);
     } else {
-        slide(getTopButton(kMusicTag), placeOf(ScoreBarLayer::m_ButtonItem));
+        slide(getTopButton(kMusicTag), hud::placeOf(ScoreBarLayer::m_ButtonItem));
     }
     slide(uiManager_->getuserInfoLayer(), {});
     slide(uiManager_->getCompactUserInfo(), visibleRect().leftTop() - Point{360, kCompactDrop.get()});

@@ -75,21 +75,5 @@ enum RootTag : int {
 /// The rainbow that the HUD shows in the middle layer while the bank of super weapons is full.
 inline constexpr int kFullBankRainbowTag = 54321;
 
-// The super weapons' state in the key-value store.
-inline constexpr char kKeyBankedWeapons[] = "k_supperWeaponNum";
-inline constexpr char kKeyBankedEnergy[] = "k_supperWeaponSaveNormal";
-inline constexpr char kKeyTotalSavedEnergy[] = "k_supperWeaponTotalSave";
-inline constexpr char kKeyWeaponSaveBought[] = "k_isBuyedSupperWeaponSave";
-inline constexpr char kKeySelectedSuperWeapon[] = "CurrentSpecialWeaponSelected";
-inline constexpr char kKeyShowChangeWeaponPrompt[] = "kShowChangeWeaponPrompt";
-inline constexpr char kKeyLaserCharges[] = "LaserNum";
-inline constexpr char kKeyEnergyBeforeWeapon[] = "OldLaserNum";
-inline constexpr char kKeyLaserUse[] = "UseLaser";
-
-/// The values stored under kKeyLaserUse.
-enum LaserUse : int {
-    kLaserIdle = 0,
-    kLaserRequested = 1,
-    kLaserBroughtIn = 2,
-    kLaserCharged = 3,
-};
+/// How many super weapons the bank holds.
+inline constexpr int kFullBank = 3;

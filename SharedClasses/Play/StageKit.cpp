@@ -3,12 +3,15 @@
 #include "Classes/Data/GamePreference.h"
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/CTipBase.h"
 #include "SharedClasses/Play/GameSceneDelegate.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/BaseActorBase.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
+#include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/PerResolution.h"
 #include "libs/Orchelle/GXGameController.h"
 #include "libs/Orchelle/GXScene.h"
@@ -38,10 +41,14 @@ Point directionOf(float heading) {
     return {std::sin(toRadians(heading)), std::cos(toRadians(heading))};
 }
 
-float needleAngle(int energy, int fullEnergy, float emptyAngle) {
+int fullEnergy(int odds) {
+    return GameSetting::sharedGameSetting()->getNormalCoinCount() * odds;
+}
+
+float needleAngle(int energy, int full, float emptyAngle) {
     constexpr float kSweep = 115;
-    if (energy >= fullEnergy) return emptyAngle;
-    return emptyAngle + static_cast<float>(energy) * kSweep / static_cast<float>(fullEnergy);
+    if (energy >= full) return emptyAngle;
+    return emptyAngle + static_cast<float>(energy) * kSweep / static_cast<float>(full);
 }
 
 Point fishEntry(Side side, float height) {
@@ -74,7 +81,7 @@ void showTip(Node* layer, const SlidingTip& tip, int tag) {
     if (!box) return;
 
     const Point rise{0, box->getContentSize().height};
-    box->setAnchorPoint({0.5f, 0});
+    box->setAnchorPoint(kAnchorBottom);
     box->setPosition(ScoreBarLayer::m_maskSp->getPosition() + kFromShellButton.get() - rise);
     box->runAction(act::sequence(act::easeIn(act::moveBy(tip.riseTime, rise), 1), act::delay(tip.stayTime),
                                  act::easeOut(act::moveBy(1, -rise), 1), act::callWithNode(nullptr, tip.remove)));
@@ -88,7 +95,7 @@ Point singleSeatPosition() {
 
 void showEnergy(ScoreBarLayer& bar, int energy, int odds) {
     constexpr float kEmptyAngle = -60;
-    bar.setLightValue(needleAngle(energy, GameSetting::sharedGameSetting()->getNormalCoinCount() * odds, kEmptyAngle));
+    bar.setLightValue(needleAngle(energy, fullEnergy(odds), kEmptyAngle));
     if (Sprite* needle = bar.getLightBlood()) needle->setRotation(bar.getLightValue());
 }
 
@@ -105,6 +112,16 @@ std::pair<Point, Point> topUpPlaces() {
     constexpr PerResolution<Point> kSparkle{{{-90, 3}, {-129, 6}, {-180, 6}, {-90, 3}, {-129, 6}}};
     constexpr PerResolution<Point> kSign{{{-90, 5}, {-129, 10}, {-180, 10}, {-90, 5}, {-129, 10}}};
     return {visibleRect().bottom() + kSparkle.get(), visibleRect().bottom() + kSign.get()};
+}
+
+Point padlockPosition() {
+    const Node* marker = ScoreBarLayer::m_WeaponUnlockPoint;
+    return marker ? marker->getPosition() : visibleRect().center();
+}
+
+void forgetLaserInUse() {
+    const int laserUse = wrapper::getIntegerForKey(kKeyLaserUse);
+    if (laserUse == kLaserBroughtIn || laserUse == kLaserCharged) wrapper::setIntegerForKey(kKeyLaserUse, kLaserIdle);
 }
 
 void removeAllActors(GXScene& scene) {

@@ -22,8 +22,10 @@ float headingOf(engine::Point direction);
 /// The unit vector that such art points along.
 engine::Point directionOf(float heading);
 
+/// The energy of one super weapon on a stage of these odds.
+int fullEnergy(int odds);
 /// The angle of an energy gauge's needle, which sweeps clockwise as the gauge fills and drops back when it is full.
-float needleAngle(int energy, int fullEnergy, float emptyAngle);
+float needleAngle(int energy, int full, float emptyAngle);
 
 enum class Side { kLeft, kRight };
 /// Where a group of fish starts: just off a side of the screen, at about this height above its bottom.
@@ -56,6 +58,10 @@ void showEnergy(ScoreBarLayer& bar, int energy, int odds);
 void showTopUpCountDown(ScoreBarLayer& bar, PlayerActorBase& player);
 /// Where the sparkle and the sign of those coins appear.
 std::pair<engine::Point, engine::Point> topUpPlaces();
+/// The place of a locked weapon's padlock; the middle of the screen while there is no score bar.
+engine::Point padlockPosition();
+/// The last stage may have been left with a laser's weapon still out.
+void forgetLaserInUse();
 void removeAllActors(GXScene& scene);
 void dropUnusedPictures();
 /// Goes to the main menu and its music, which lets go of the current scene.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Data/GamePreference.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/GameNoticeLayer.h"
 #include "SharedClasses/Menus/MainMenuSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -49,7 +50,7 @@ void GamePatchController::changeOldGemNumToEncryption() {
     constexpr int kMoved = 1111;
     if (wrapper::getIntegerForKey("GnumUpdate") != 0) return;
     wrapper::setIntegerForKey("GnumUpdate", kMoved);
-    if (const int gems = wrapper::getIntegerForKey("GemNum")) wrapper::setIntegerForKey("GemAllNum", gems);
+    if (const int gems = wrapper::getIntegerForKey("GemNum")) wrapper::setIntegerForKey(kKeyGems, gems);
     wrapper::setIntegerForKey("GemNum", 0);
 }
 
@@ -75,7 +76,7 @@ void GamePatchController::patchFor182() {
         if (player.getPlayerLevel() < (isVeteran ? 10 : 15)) return;
         player.openStage(3);
         player.savePlayerEntiy();
-        wrapper::setBooleanForKey("kShowAegeanSeaSceneOpenedAlert", true);
+        wrapper::setBooleanForKey(kKeyAegeanNoticeDue, true);
     });
 }
 

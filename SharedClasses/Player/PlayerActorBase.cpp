@@ -8,6 +8,7 @@
 #include "Classes/Player/PlayerActor.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/Data/Limits.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/GamePatchController.h"
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
@@ -108,7 +109,7 @@ void PlayerActorBase::installTheGameForTheFirstTime() {
     GamePatchController::changeOldGemNumToEncryption();
     specialCannonTeaching_ = static_cast<_ESpecialCannonTeaching>(wrapper::getIntegerForKey(kTeachingKey));
     if (specialCannonTeaching_ == kTeachingNone) wrapper::setIntegerForKey(kTeachingKey, kTeachingGrantShells);
-    wrapper::setBooleanForKey("k_isNeedToQuenzaAtMusicBtn", true);
+    wrapper::setBooleanForKey(kKeyMusicPromotionDue, true);
 }
 
 void PlayerActorBase::setSpecialCannonTeaching(int step) {

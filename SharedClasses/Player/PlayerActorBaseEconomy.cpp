@@ -8,6 +8,7 @@
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponSprite.h"
 #include "SharedClasses/Data/Limits.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/MisssionSystem/MSBossSessionController.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"

@@ -5,6 +5,7 @@
 #include "Classes/Hud/CPlayerBackpack.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/Data/Limits.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -61,7 +62,7 @@ struct Stock {
     void (*show)(CPlayerBackpack& panel, int count);
 };
 
-constexpr Stock kGems{"GemAllNum", showGems};
+constexpr Stock kGems{kKeyGems, showGems};
 constexpr Stock kToxicFog{"ToxicFogNum", showShells};
 constexpr Stock kStrengthen{"StrengThenNum", showShells};
 constexpr Stock kFirecrackers{"FirecrackerNum", showShells};
@@ -73,7 +74,7 @@ void PlayerActorBase::loadPlayerData() {
     strengthen_ = kStrengthen.load();
     gems_ = kGems.load();
     firecracker_ = kFirecrackers.load();
-    firstEquipStrengthen_ = wrapper::getBooleanForKey("KFirstEquipStrengthenCannon");
+    firstEquipStrengthen_ = wrapper::getBooleanForKey(kKeyFirstEquipStrengthen);
 }
 
 int PlayerActorBase::getLaserNum() const {

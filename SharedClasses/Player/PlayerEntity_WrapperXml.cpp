@@ -10,10 +10,9 @@
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
 #include "engine/core/Text.h"
 #include "engine/files/Files.h"
+#include "sdk/Xml.h"
 
 namespace {
-
-using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
 /// Names every element of the document, in its order, together with the field that it holds.
 template <typename Record, typename Visit>
@@ -37,19 +36,8 @@ void forEachField(Record& record, Visit visit) {
     visit("JackPotExperienceCount", record.jackPotExperienceCount);
 }
 
-const xmlChar* xmlText(const char* text) {
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-/// Takes over a text that libxml2 allocated.
-std::string takeText(xmlChar* text) {
-    const std::string copy = text ? reinterpret_cast<const char*>(text) : "";
-    xmlFree(text);
-    return copy;
-}
-
 xmlNode* newNode(xmlNode* parent, const std::string& name, const char* text = nullptr) {
-    return xmlNewTextChild(parent, nullptr, xmlText(name.c_str()), xmlText(text));
+    return xmlNewTextChild(parent, nullptr, xml::chars(name.c_str()), xml::chars(text));
 }
 
 bool saveField(xmlNode* parent, const std::string& name, const std::string& text) {
@@ -89,49 +77,45 @@ bool doSave(const PlayerEntity_Wrapper& record, xmlNode* root) {
     return saved;
 }
 
-std::string textOf(xmlNode* element) {
-    return takeText(xmlNodeGetContent(element));
-}
-
 void loadField(xmlNode* element, std::string& text) {
-    text = textOf(element);
+    text = xml::textOf(element);
 }
 
 void loadField(xmlNode* element, int& number) {
-    number = engine::toInt(textOf(element));
+    number = engine::toInt(xml::textOf(element));
 }
 
 void loadField(xmlNode* element, float& seconds) {
-    seconds = static_cast<float>(engine::toInt(textOf(element)));
+    seconds = static_cast<float>(engine::toInt(xml::textOf(element)));
 }
 
 void loadField(xmlNode* element, std::int64_t& time) {
-    time = PlayerEntity_Wrapper::convertStringToTime(textOf(element));
+    time = PlayerEntity_Wrapper::convertStringToTime(xml::textOf(element));
 }
 
 void loadField(xmlNode* element, CountTable& counts) {
     counts.clear();
     for (xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child)) {
-        counts[reinterpret_cast<const char*>(child->name)] = boundedTotal(engine::toInt(textOf(child)));
+        counts[reinterpret_cast<const char*>(child->name)] = boundedTotal(engine::toInt(xml::textOf(child)));
     }
 }
 
 void loadField(xmlNode* element, FlagList& flags) {
     flags.clear();
     for (xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child)) {
-        flags.push_back(textOf(child));
+        flags.push_back(xml::textOf(child));
     }
 }
 
-Document parse(const std::string& text) {
+xml::Document parse(const std::string& text) {
     constexpr int kOptions = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     return {xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", kOptions), xmlFreeDoc};
 }
 
 /// The text of a document whose root holds the record, or nothing at all when there is none.
 std::optional<std::string> writeDocument(const PlayerEntity_Wrapper* record) {
-    const Document document(xmlNewDoc(xmlText("1.0")), xmlFreeDoc);
-    xmlNode* root = document ? xmlNewDocNode(document.get(), nullptr, xmlText("PlayerEntity"), nullptr) : nullptr;
+    const xml::Document document(xmlNewDoc(xml::chars("1.0")), xmlFreeDoc);
+    xmlNode* root = document ? xmlNewDocNode(document.get(), nullptr, xml::chars("PlayerEntity"), nullptr) : nullptr;
     if (!root) return std::nullopt;
     xmlDocSetRootElement(document.get(), root);
     if (record && !doSave(*record, root)) return std::nullopt;
@@ -140,7 +124,7 @@ std::optional<std::string> writeDocument(const PlayerEntity_Wrapper* record) {
     int length = 0;
     xmlDocDumpMemory(document.get(), &text, &length);
     if (!text) return std::nullopt;
-    return takeText(text);
+    return xml::take(text);
 }
 
 std::string backupPath() {
@@ -159,14 +143,14 @@ std::optional<std::string> PlayerEntity_Wrapper::toDocument() const {
 }
 
 std::optional<PlayerEntity_Wrapper> PlayerEntity_Wrapper::loadFromString(const std::string& text) {
-    const Document document = parse(text);
+    const xml::Document document = parse(text);
     xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (!root) return std::nullopt;
 
     PlayerEntity_Wrapper record;
     for (xmlNode* element = xmlFirstElementChild(root); element; element = xmlNextElementSibling(element)) {
         forEachField(record, [element](const char* name, auto& field) {
-            if (xmlStrEqual(element->name, xmlText(name))) loadField(element, field);
+            if (xmlStrEqual(element->name, xml::chars(name))) loadField(element, field);
         });
     }
     return record;
@@ -185,7 +169,7 @@ std::string PlayerEntity_Wrapper::_stringFromFile(const std::string& path) {
 }
 
 bool PlayerEntity_Wrapper::isXMLFileUseable(const std::string& path) {
-    const Document document = parse(_stringFromFile(path));
+    const xml::Document document = parse(_stringFromFile(path));
     const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     return root && root->children;
 }

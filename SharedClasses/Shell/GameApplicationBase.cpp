@@ -14,6 +14,7 @@
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/MarevoDBManager.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Fish/FishFactoryManager.h"
 #include "SharedClasses/MisssionSystem/CCNetTime.h"
 #include "SharedClasses/MisssionSystem/MSMissionExtractingManager.h"
@@ -100,10 +101,10 @@ void GameApplicationBase::startServices() {
     GamePreference::sharedPreference()->setDefaultSetting();
     applyStoredVolumes();
     detectFirstLaunch();
-    wrapper::setIntegerForKey("SessionTime", loadTotal("SessionTime") + 1);
+    wrapper::setIntegerForKey(kKeySessionCount, loadTotal(kKeySessionCount) + 1);
 
     // The last run may have died with the shop open.
-    wrapper::setBooleanForKey("bInShop", false);
+    wrapper::setBooleanForKey(kKeyInShop, false);
     ShopLayerBase::forgetInterruptedPayment();
 
     wrapper::CAdManage::init();
@@ -112,7 +113,7 @@ void GameApplicationBase::startServices() {
     DRDataRequest::shareDRDataRequestHandler()->checkLocallyData();
     DRFreeWeaponController::shareDRFreeWeaponController()->loadFreeWeaponDBData();
 
-    const bool newPlayer = firstLaunch_ && !wrapper::getBooleanForKey("TutorialPlayed");
+    const bool newPlayer = firstLaunch_ && !wrapper::getBooleanForKey(kKeyTutorialPlayed);
     settings->setBulletShootCount(newPlayer ? 0 : kShotCountOfVeteran);
 
     initDataBase();
@@ -123,13 +124,13 @@ void GameApplicationBase::startServices() {
 }
 
 void GameApplicationBase::applyStoredVolumes() {
-    Audio::shared().setBackgroundMusicVolume(wrapper::getFloatForKey("MusicVolume"));
-    Audio::shared().setEffectsVolume(wrapper::getFloatForKey("EffectVolume"));
+    Audio::shared().setBackgroundMusicVolume(wrapper::getFloatForKey(kKeyMusicVolume));
+    Audio::shared().setEffectsVolume(wrapper::getFloatForKey(kKeyEffectVolume));
 }
 
 void GameApplicationBase::detectFirstLaunch() {
-    firstLaunch_ = wrapper::getFloatForKey("firstOpenTime") == 0;
-    if (firstLaunch_) wrapper::setFloatForKey("firstOpenTime", static_cast<float>(CCDate::date()->getTime()));
+    firstLaunch_ = wrapper::getFloatForKey(kKeyFirstOpenTime) == 0;
+    if (firstLaunch_) wrapper::setFloatForKey(kKeyFirstOpenTime, static_cast<float>(CCDate::date()->getTime()));
     GamePatchController::setIsFirstPlay(firstLaunch_);
 }
 

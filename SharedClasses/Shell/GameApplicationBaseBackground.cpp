@@ -7,6 +7,7 @@
 #include "Classes/Play/GameScene.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/DailyReward/DRRewardModel.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
@@ -42,7 +43,7 @@ void logSessionEnd() {
     PlayerActorBase* player = PlayerActorBase::sharedActor();
     DRRewardModel* rewards = DRRewardModel::shareDRRewardModel();
     if (player->getCoins() < kFewCoins) wrapper::FlurryAPI::logEventAdditional(text("GoBgAndCoinThanLess20"));
-    if (wrapper::getBooleanForKey("bInShop")) wrapper::FlurryAPI::logEventAdditional(text("GoBgAndBuyLayer"));
+    if (wrapper::getBooleanForKey(kKeyInShop)) wrapper::FlurryAPI::logEventAdditional(text("GoBgAndBuyLayer"));
 
     wrapper::FlurryAPI::Parameters counters{{text("CurConsume"), std::to_string(player->getCurConsume())},
                                             {text("CurReturn"), std::to_string(player->getCurReturn())},
@@ -64,7 +65,7 @@ void holdSingleGame(GameScene& game) {
     Scene* root = game.getScene();
     if (!root->getChildByTag(kRootTagDailyReward)) game.checkDailyReward();
 
-    if (game.getDRLayer() && wrapper::getBooleanForKey("TutorialPlayed") && !game.getIsPause()) {
+    if (game.getDRLayer() && wrapper::getBooleanForKey(kKeyTutorialPlayed) && !game.getIsPause()) {
         if (auto* panel = root->getChildByTag<PublicizePanelLayer>(PublicizePanelLayer::kTag)) panel->hide();
         root->addChild(game.getDRLayer(), kDailyRewardZ, kRootTagDailyReward);
         game.setDRLayer(nullptr);
@@ -74,7 +75,7 @@ void holdSingleGame(GameScene& game) {
 
     if (auto* shareScreen = root->getChildByTag<Layer>(kRootTagShareScreen)) Input::shared().remove(shareScreen);
     root->removeChildByTag(kRootTagShareScreen);
-    if (!wrapper::getBooleanForKey("bInShop")) game.pauseGame();
+    if (!wrapper::getBooleanForKey(kKeyInShop)) game.pauseGame();
 }
 
 }  // namespace

@@ -10,32 +10,30 @@
 #include "SharedClasses/Shell/GameApplicationBase.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "sdk/Xml.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr std::string_view kBooleanKeys[] = {"useAcceler", "playMusic", "playEffect", "rate", "colseLocalPush",
-    "NewFishPrompt1", "TutorialPlayed", "isPaying", "addStarfish", "TutorialAwardReceived"};
-constexpr std::string_view kIntegerKeys[] = {"startupCount", "kUserDefaultKeyAdsPlateform",
-    "CurrentSpecialWeaponSelected", "WeiBoAdd", "UseLaser", "UserPreviousPlayedStage", "LaserNum"};
-
-using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+constexpr std::string_view kBooleanKeys[] = {
+    "useAcceler",     "playMusic",      "playEffect", "rate",        "colseLocalPush",
+    "NewFishPrompt1", "TutorialPlayed", "isPaying",   "addStarfish", "TutorialAwardReceived"};
+constexpr std::string_view kIntegerKeys[] = {"startupCount",
+                                             "kUserDefaultKeyAdsPlateform",
+                                             "CurrentSpecialWeaponSelected",
+                                             "WeiBoAdd",
+                                             "UseLaser",
+                                             "UserPreviousPlayedStage",
+                                             "LaserNum"};
 
 /// Null unless the text is well-formed. A lenient parse would take half a record for a whole one.
-XmlDocument parseStrictly(const std::string& text, const std::string& path) {
+xml::Document parseStrictly(const std::string& text, const std::string& path) {
     constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    XmlDocument document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", kOptions),
-                         xmlFreeDoc);
+    xml::Document document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", kOptions),
+                           xmlFreeDoc);
     if (!document) logError("%s is damaged and is not taken over", path.c_str());
     return document;
-}
-
-std::string textOf(const xmlNode* element) {
-    xmlChar* content = xmlNodeGetContent(element);
-    std::string text = content ? reinterpret_cast<const char*>(content) : "";
-    xmlFree(content);
-    return text;
 }
 
 void storeSetting(const std::string& key, const std::string& text) {
@@ -67,9 +65,10 @@ void GameApplicationBase::transformUserDefault() {
     const std::string path = files::writablePath() + "UserDefault.xml";
     if (!files::exists(path)) return;
 
-    if (const XmlDocument document = parseStrictly(files::read(path).value_or(""), path)) {
+    if (const xml::Document document = parseStrictly(files::read(path).value_or(""), path)) {
         for (const xmlNode* node = xmlDocGetRootElement(document.get())->children; node; node = node->next) {
-            if (node->type == XML_ELEMENT_NODE) storeSetting(reinterpret_cast<const char*>(node->name), textOf(node));
+            if (node->type == XML_ELEMENT_NODE)
+                storeSetting(reinterpret_cast<const char*>(node->name), xml::textOf(node));
         }
         wrapper::dataFlush();
     }

@@ -3,6 +3,7 @@
 #include "Classes/Menus/MainMenuScene.h"
 #include "Classes/Play/FightScene.h"
 #include "Classes/Play/GameScene.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Shell/LoadingScene.h"
 #include "SharedClasses/Shell/LogoSceneBase.h"
 #include "SharedClasses/Shell/PreloadLists.h"
@@ -17,8 +18,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr char kLastStageKey[] = "UserPreviousPlayedStage";
 
 template <typename PlayScene>
 Ref<PlayScene> makePlayScene(int stage) {
@@ -141,7 +140,7 @@ void GameCtrlBase::startNewGame() {
     setCurScene(makePlayScene<GameScene>(singleStage_));
     currSceneIndex_ = kSceneIndexGame;
     wrapper::AppPromotion::checkAppPromotionReward();
-    wrapper::setIntegerForKey(kLastStageKey, singleStage_);
+    wrapper::setIntegerForKey(kKeyLastStage, singleStage_);
 }
 
 void GameCtrlBase::startNewMultiGame() {
@@ -154,7 +153,7 @@ void GameCtrlBase::newGame() {
     gameState_ = kGameStatePlaying;
     setCurScene(nullptr);
     setCurScene(makePlayScene<GameScene>(1));
-    wrapper::setIntegerForKey(kLastStageKey, 1);
+    wrapper::setIntegerForKey(kKeyLastStage, 1);
 }
 
 void GameCtrlBase::changeScene() {

@@ -1,5 +1,6 @@
 #include "SharedClasses/Shell/PreloadLists.h"
 
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Shell/ResourceInfoLoader.h"
 #include "bridge/Store.h"
 #include "engine/core/Text.h"
@@ -9,10 +10,23 @@ using namespace engine;
 namespace preload {
 namespace {
 
-constexpr const char* kGameEffects[] = {
-    "bgm_net.ogg", "LevinStorm_explode_sound.ogg", "bgm_ach.ogg", "bgm_button.ogg", "bgm_coin_02.ogg",
-    "bgm_coin_01.ogg", "bgm_go.ogg", "bgm_so.ogg", "bgm_box.ogg", "bgm_coin_03.ogg", "bgm_rayover.ogg",
-    "bgm_camera.ogg", "bgm_fire.ogg", "bgm_laser.ogg", "bgm_change_cannon.ogg", "bgm_surf.ogg", "sound_LevelUp.ogg"};
+constexpr const char* kGameEffects[] = {"bgm_net.ogg",
+                                        "LevinStorm_explode_sound.ogg",
+                                        "bgm_ach.ogg",
+                                        "bgm_button.ogg",
+                                        "bgm_coin_02.ogg",
+                                        "bgm_coin_01.ogg",
+                                        "bgm_go.ogg",
+                                        "bgm_so.ogg",
+                                        "bgm_box.ogg",
+                                        "bgm_coin_03.ogg",
+                                        "bgm_rayover.ogg",
+                                        "bgm_camera.ogg",
+                                        "bgm_fire.ogg",
+                                        "bgm_laser.ogg",
+                                        "bgm_change_cannon.ogg",
+                                        "bgm_surf.ogg",
+                                        "sound_LevelUp.ogg"};
 constexpr const char* kFightEffects[] = {"3secondscountdown.ogg", "effect_ui_03.ogg", "music_end_01.ogg"};
 
 constexpr int kGroupTracks[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25};
@@ -56,7 +70,7 @@ ResourceInfoMap forSingleGame(int stage) {
     list.add(kResourceSpriteFrames, "Item_NetEffects.plist");
     list.add(kResourceSpriteFrames, "cannon.plist").withLanguage = true;
     list.add(kResourceFishTrack, "Track6_55101.plist");
-    if (!wrapper::getBooleanForKey("TutorialPlayed") && (stage == 1 || stage == 2)) {
+    if (!wrapper::getBooleanForKey(kKeyTutorialPlayed) && (stage == 1 || stage == 2)) {
         list.add(kResourceTexture, "ui_box_12.png").stageBits = stageBit(1) | stageBit(2);
     }
     if (stage >= 1 && stage <= std::ssize(kStageFiles)) {

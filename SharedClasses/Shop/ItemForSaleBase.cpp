@@ -5,6 +5,7 @@
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Shop/PaySelectLayer.h"
 #include "SharedClasses/Shop/Products.h"
+#include "SharedClasses/Weapons/WeaponBase.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 #include "bridge/Analytics.h"
 #include "bridge/Store.h"
@@ -31,17 +32,8 @@ void logEvent(const char* key) {
     wrapper::FlurryAPI::logEvent(menus::text(key));
 }
 
-std::string unlockKey(int itemId) {
-    return format("k_idSupperWeaponUnlock%d", itemId);
-}
-
-std::string weaponKey(int itemId) {
-    return format("unlockweapon_%d", itemId + kWeaponRay);
-}
-
 void unlockSuperWeapon(int itemId) {
-    wrapper::setBooleanForKey(unlockKey(itemId), true);
-    wrapper::setBooleanForKey(weaponKey(itemId), true);
+    unlockWeapon(kWeaponRay + itemId);
 
     GameSceneBase* scene = GameSceneBase::current();
     if (!scene) return;
@@ -104,8 +96,7 @@ void ItemForSaleBase::bulletItemBuy() {
     if (float(PlayerActor::sharedActor()->getGemNumber()) < good_.chinaCoins) {
         return showNotice("EnterShop1");
     }
-    if (good_.productId == products::kUnlockSuperWeapon && wrapper::getBooleanForKey(unlockKey(good_.itemId)) &&
-        wrapper::getBooleanForKey(weaponKey(good_.itemId))) {
+    if (good_.productId == products::kUnlockSuperWeapon && isWeaponBought(kWeaponRay + good_.itemId)) {
         return showNotice("weaponOpenTip");
     }
     itemBuyOk();

@@ -1,5 +1,6 @@
 #include "SharedClasses/Shop/Products.h"
 
+#include "SharedClasses/Data/StoreKeys.h"
 #include "app/ModuleCustomConfig.h"
 #include "bridge/Store.h"
 
@@ -11,7 +12,7 @@ bool products::isOwned(const std::string& productId) {
     constexpr std::pair<const char*, const char*> kOneOffs[] = {
         {kTryWeapon, kTryWeaponBoughtKey},
         {kPromotionSpree, kPromotionSpreeBoughtKey},
-        {kSaveWeapon, kSaveWeaponBoughtKey},
+        {kSaveWeapon, kKeyWeaponSaveBought},
         {kUnlockSuperWeapon, kSuperWeaponUnlockedKey},
     };
     for (const auto& [product, key] : kOneOffs) {

@@ -14,7 +14,6 @@ inline constexpr char kUnlockHawaii[] = "PRODUCT_UNLOCK_HAWAII";
 inline constexpr char kUnlockCaribbean[] = "PRODUCT_UNLOCK_CARIBBEAN";
 inline constexpr char kUnlockAegean[] = "PRODUCT_UNLOCK_AEGEAN";
 
-inline constexpr char kSaveWeaponBoughtKey[] = "k_isBuyedSupperWeaponSave";
 inline constexpr char kTryWeaponBoughtKey[] = "kHavePurchaselaxer";
 inline constexpr char kPromotionSpreeBoughtKey[] = "kHavePurchasePROMOTIONSPREE";
 inline constexpr char kSuperWeaponUnlockedKey[] = "k_idSupperWeaponUnlock1";

@@ -11,6 +11,7 @@
 #include "bridge/IAP.h"
 #include "bridge/MusicPlayer.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/CCBReader/CCBReader.h"
 
 using namespace engine;
@@ -44,7 +45,7 @@ void PublicizePanel::registProperty() {
 void PublicizePanel::didLoadFromCCB() {
     if (!m_pMitOK) return;
     // The card is laid out around its origin, and shrinks towards it.
-    setAnchorPoint({0, 0});
+    setAnchorPoint(kAnchorBottomLeft);
     setScale(menus::scaleToFit(m_pSprPrice->getContentSize(), visibleRect().size));
     addCaption(m_pMitOK, "button_text_buy.png");
     addCaption(m_pGoChinaMobile, "button_text_gochina.png");

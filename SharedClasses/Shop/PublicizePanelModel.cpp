@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/Data/GameSetting.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Shop/Products.h"
 #include "bridge/Store.h"
 #include "engine/core/Clock.h"
@@ -20,7 +21,7 @@ constexpr char kMusicShownAtShopKey[] = "m_bIsCMShowedAtShop";
 
 bool isOddPlayDay() {
     constexpr double kSecondsPerDay = 86400;
-    const double age = static_cast<double>(engine::wallTime()) - wrapper::getFloatForKey("firstOpenTime", 0);
+    const double age = static_cast<double>(engine::wallTime()) - wrapper::getFloatForKey(kKeyFirstOpenTime, 0);
     return std::fmod(std::trunc(age / kSecondsPerDay), 2) != 0;
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Play/GameScene.h"
 #include "Classes/Player/PlayerActor.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/MenuParts.h"
 #include "SharedClasses/Shell/CSpriteLayer.h"
 #include "SharedClasses/Shop/PublicizePanelLayer.h"
@@ -23,7 +24,6 @@ namespace {
 
 enum Item { kItemBack = 1, kItemCoinTab = 2, kItemPropsTab = 3, kItemRedeem = 4 };
 
-constexpr char kInShopKey[] = "bInShop";
 constexpr int kContentZ = 100;
 constexpr int kContentTag = 100;
 constexpr int kGridZ = 422;
@@ -113,7 +113,7 @@ bool ShopLayerBase::init() {
 }
 
 void ShopLayerBase::drawShop() {
-    wrapper::setBooleanForKey(kInShopKey, true);
+    wrapper::setBooleanForKey(kKeyInShop, true);
     if (GameSceneBase* scene = GameSceneBase::current()) {
         scene->setShopDelegate(this);
         scene->getParticleLayer()->setVisible(false);
@@ -252,7 +252,7 @@ void ShopLayerBase::clickBack(Object* sender) {
     GameSetting::sharedGameSetting()->setShowBuyItem(false);
     const bool poor = PlayerActor::sharedActor()->getCoins() < kFewCoins;
     wrapper::FlurryAPI::logEvent(menus::text(poor ? "CloseStoreAndCoinLessThan20" : "CloseStoreAndCoinGreatherThan20"));
-    wrapper::setBooleanForKey(kInShopKey, false);
+    wrapper::setBooleanForKey(kKeyInShop, false);
     if (scene) showFirstUnlockTip(*scene);
 }
 
@@ -270,10 +270,10 @@ void ShopLayerBase::returnToGame(GameSceneBase& scene) {
 void ShopLayerBase::showFirstUnlockTip(GameSceneBase& scene) {
     const int level = PlayerActor::sharedActor()->getCurWeaponLevel();
     if (level <= kWeaponLastCannon || !wrapper::getBooleanForKey("unlockweapon_9", false) ||
-        wrapper::getBooleanForKey("unlock_first", false)) {
+        wrapper::getBooleanForKey(kKeyStormAnnounced, false)) {
         return;
     }
-    wrapper::setBooleanForKey("unlock_first", true);
+    wrapper::setBooleanForKey(kKeyStormAnnounced, true);
     if (level == kWeaponRay) scene.drawUnlock_First_Tip();
 }
 

@@ -8,6 +8,7 @@
 
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Player/PlayerActor.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Menus/MenuParts.h"
 #include "SharedClasses/Menus/StageSelectLayerBase.h"
 #include "SharedClasses/Play/GameSceneBase.h"
@@ -100,7 +101,7 @@ void grantCoins(int coins) {
 void grantProp(const std::string& productId) {
     PlayerActor* player = PlayerActor::sharedActor();
     if (productId == products::kSaveWeapon) {
-        wrapper::setBooleanForKey(products::kSaveWeaponBoughtKey, true);
+        wrapper::setBooleanForKey(kKeyWeaponSaveBought, true);
         player->savePlayerEntiy();
         if (GameSceneBase* scene = GameSceneBase::current()) scene->addPurchaseTip();
     } else if (productId == products::kPromotionSpree) {

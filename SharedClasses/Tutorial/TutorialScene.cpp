@@ -6,9 +6,11 @@
 #include "Classes/Fish/FishGroup.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "Classes/Menus/MusicManagerLayerBred.h"
+#include "Classes/Player/PlayerActorForTutorial.h"
 #include "Classes/Weapons/WeaponManager.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/Data/SceneSettingDataModel.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Fish/FishFactoryManager.h"
 #include "SharedClasses/Fish/FishGroupInfoData.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
@@ -20,7 +22,6 @@
 #include "SharedClasses/Shell/ActorFactoryBase.h"
 #include "SharedClasses/Shell/BaseActor.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
-#include "SharedClasses/Tutorial/PlayerActorForTutorial.h"
 #include "SharedClasses/Tutorial/TutorialSessionController.h"
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "bridge/Analytics.h"
@@ -127,8 +128,7 @@ void TutorialScene::loadScoreLayer() {
     scoreBar_->setDelegate(this);
     scoreBar_->setBullet(pupil().getCoins());
 
-    const int laserUse = wrapper::getIntegerForKey(kKeyLaserUse);
-    if (laserUse == kLaserBroughtIn || laserUse == kLaserCharged) wrapper::setIntegerForKey(kKeyLaserUse, kLaserIdle);
+    stage::forgetLaserInUse();
 }
 
 void TutorialScene::loadUserInfoLayer() {
@@ -211,17 +211,17 @@ void TutorialScene::startTutorial() {
 
 void TutorialScene::sessionDidEnd(CCSessionController* controller) {
     GXSceneWithSessionController::sessionDidEnd(controller);
-    if (!wrapper::getBooleanForKey(kAwardReceivedKey)) {
+    if (!wrapper::getBooleanForKey(kKeyTutorialAwardReceived)) {
         PlayerActor::sharedActor()->addMoney(kFinishAward);
         PlayerActor::sharedActor()->saveStateToCoredate();
-        wrapper::setBooleanForKey(kAwardReceivedKey, true);
+        wrapper::setBooleanForKey(kKeyTutorialAwardReceived, true);
     }
     startNewGame();
 }
 
 void TutorialScene::startNewGame() {
     if (isCleared_) return;
-    wrapper::setBooleanForKey(kPlayedKey, true);
+    wrapper::setBooleanForKey(kKeyTutorialPlayed, true);
     if (Node* musicPanel = scoreBar_ ? scoreBar_->getMusicManagerLayerBred() : nullptr) musicPanel->removeFromParent();
     DropItemRegisterLayer::shareRegister()->removeFromParent();
     clearGameResource();

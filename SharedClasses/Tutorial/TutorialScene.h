@@ -25,8 +25,6 @@ class TutorialScene : public GXSceneWithSessionController, public GameSceneDeleg
 public:
     /// The tag of the hint that takes every touch while it is in the engine scene.
     static constexpr int kModalHintTag = 116;
-    static constexpr char kPlayedKey[] = "TutorialPlayed";
-    static constexpr char kAwardReceivedKey[] = "TutorialAwardReceived";
 
     TutorialScene();
     ~TutorialScene() override;

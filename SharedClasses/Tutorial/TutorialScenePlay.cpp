@@ -2,7 +2,9 @@
 
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
+#include "Classes/Player/PlayerActorForTutorial.h"
 #include "Classes/Weapons/WeaponManager.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
@@ -10,7 +12,6 @@
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Shell/ActorFactoryBase.h"
 #include "SharedClasses/Shell/BaseActor.h"
-#include "SharedClasses/Tutorial/PlayerActorForTutorial.h"
 #include "SharedClasses/Tutorial/TutorialScene.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
@@ -60,7 +61,7 @@ void TutorialScene::updateLightBloodRotation() {
 
 void TutorialScene::bringInRayWhenCharged() {
     const bool requested = wrapper::getIntegerForKey(kKeyLaserUse) == kLaserRequested;
-    const bool charged = pupil().getNormalGain() >= GameSetting::sharedGameSetting()->getNormalCoinCount() * odds_;
+    const bool charged = pupil().getNormalGain() >= stage::fullEnergy(odds_);
     if (!(requested || charged) || cannon_->getIsChangeToSpecialWeapon()) return;
     scoreBar_->superWeaponChanged();
     cannon_->changeToSpecialWeapon(kWeaponRay);
@@ -116,8 +117,7 @@ void TutorialScene::cancelChange(int actorType) {
 }
 
 Point TutorialScene::getNodePos(bool centre) {
-    const Node* padlockPlace = ScoreBarLayer::m_WeaponUnlockPoint;
-    return centre || !padlockPlace ? visibleRect().center() : padlockPlace->getPosition();
+    return centre ? visibleRect().center() : stage::padlockPosition();
 }
 
 void TutorialScene::coinsAnimation(Point position) {

@@ -5,8 +5,9 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Fish/FishGroup.h"
 #include "Classes/Hud/TutorialAwardAnimation.h"
+#include "Classes/Player/PlayerActorForTutorial.h"
 #include "Classes/Weapons/WeaponCannon.h"
-#include "SharedClasses/Tutorial/PlayerActorForTutorial.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Tutorial/TutorialScene.h"
 #include "SharedClasses/Weapons/BulletActor.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
@@ -72,7 +73,7 @@ WeaponManagerBase& TutorialSessionController::cannon() const {
 
 void TutorialSessionController::initPlayTutorial(int fingerZOrder, int focusZOrder, Point skipPoint,
                                                  Point finishPoint) {
-    isAwardReceived_ = wrapper::getBooleanForKey(TutorialScene::kAwardReceivedKey);
+    isAwardReceived_ = wrapper::getBooleanForKey(kKeyTutorialAwardReceived);
     areFishHeld_ = isRayLessonPassed_ = isInputBlocked_ = false;
     catchMode_ = CatchMode::Ordinary;
     steps_.clear();

@@ -2,6 +2,7 @@
 
 #include "Classes/Hud/CPlayerBackpack.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -25,7 +26,7 @@ void announce(ShellType type, PlayerActorBase& player) {
 
     if (type == kShellStrengthen && !player.getFirstEquipStrengthen()) {
         player.setFirstEquipStrengthen(true);
-        wrapper::setBooleanForKey("KFirstEquipStrengthenCannon", true);
+        wrapper::setBooleanForKey(kKeyFirstEquipStrengthen, true);
     } else if (type == kShellStrengthen) {
         showTip("Enhanced shells already equipped.", kWide.get(), 0.5f, 2);
     } else if (type == kShellToxicFog && player.getSpecialCannonTeaching() > kTeachingAmmunitionTipShown) {

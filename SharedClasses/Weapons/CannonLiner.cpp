@@ -2,6 +2,7 @@
 
 #include "SharedClasses/Play/StageKit.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 
 using namespace engine;
 
@@ -26,6 +27,6 @@ bool CannonLiner::init() {
         addChild(dot);
     }
     setContentSize({dotSize.width / 10, kDotCount * dotSize.height});
-    setAnchorPoint({0.5f, 0});
+    setAnchorPoint(kAnchorBottom);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "SharedClasses/Weapons/SuperWeaponSelectLayer.h"
 
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"

@@ -8,6 +8,7 @@
 #include "SharedClasses/Weapons/WeaponNotification.h"
 #include "bridge/Store.h"
 #include "engine/Engine.h"
+#include "extern/Anchors.h"
 #include "extern/PerResolution.h"
 
 using namespace engine;
@@ -35,6 +36,10 @@ std::string unlockKey(int level) {
     return format("unlockweapon_%d", level);
 }
 
+std::string purchaseKey(int level) {
+    return format("k_idSupperWeaponUnlock%d", level - kWeaponRay);
+}
+
 }  // namespace
 
 bool isWeaponUnlocked(int level) {
@@ -43,7 +48,11 @@ bool isWeaponUnlocked(int level) {
 
 void unlockWeapon(int level) {
     wrapper::setBooleanForKey(unlockKey(level), true);
-    wrapper::setBooleanForKey(format("k_idSupperWeaponUnlock%d", level - kWeaponRay), true);
+    wrapper::setBooleanForKey(purchaseKey(level), true);
+}
+
+bool isWeaponBought(int level) {
+    return wrapper::getBooleanForKey(purchaseKey(level)) && wrapper::getBooleanForKey(unlockKey(level));
 }
 
 bool WeaponBase::initWeapon(const std::string& restFrame, const std::string& recoilFrame, Point position,
@@ -60,7 +69,7 @@ bool WeaponBase::initWeapon(const std::string& restFrame, const std::string& rec
     weaponPosition_ = position;
     setVisible(false);
     setContentSize({200, 100});
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint(kAnchorCentre);
     setPosition(position);
 
     weaponSprite_ = hud::picture(restFrame);

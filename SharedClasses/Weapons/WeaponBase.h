@@ -117,3 +117,4 @@ Weapon* makeWeapon(Args... args) {
 bool isWeaponUnlocked(int level);
 /// Records the purchase of a super weapon.
 void unlockWeapon(int level);
+bool isWeaponBought(int level);

@@ -97,7 +97,7 @@ void WeaponCannonBase::changeWeapon(Node* sender) {
 
     setButtonsEnable(false);
     showLevelChangeParticle();
-    playEffect("bgm_button.ogg");
+    menus::playButtonSound();
 
     PlayerActorBase* player = seatPlayer(seat_);
     if (sender->getTag() == kPlusButtonTag) {

@@ -3,6 +3,7 @@
 #include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/Data/Limits.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
@@ -18,11 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRainbowTag = 101010;
-constexpr int kFullBank = 3;
-
-int energyOfOneWeapon(GameSceneBase& scene) {
-    return GameSetting::sharedGameSetting()->getNormalCoinCount() * scene.getOddsNumber();
-}
 
 ScoreBarLayer* scoreBar() {
     GameSceneDelegate* scene = GameSceneDelegate::current();
@@ -113,15 +109,6 @@ void WeaponSpecialBase::changeVisible(bool visible) {
     if (rainbow) rainbow->setVisible(visible);
 }
 
-Sprite* WeaponSpecialBase::makeRainbow() {
-    constexpr PerResolution<float> kWidthScale{1, 1, 1.05f, 1, 1};
-    hud::loadSheet("caihong.plist");
-    Sprite* rainbow = hud::picture("caihong_1.png");
-    rainbow->setScaleX(kWidthScale.get());
-    rainbow->runAction(act::repeatForever(hud::playFrames("caihong_%d.png", 1, 5, 0.15f)));
-    return rainbow;
-}
-
 void WeaponSpecialBase::addRainbow(Point offset) {
     GameSceneDelegate* scene = GameSceneDelegate::current();
     Layer* layer = scene->getMiddleLayer();
@@ -129,7 +116,7 @@ void WeaponSpecialBase::addRainbow(Point offset) {
     if (layer->getChildByTag(kRainbowTag)) return;
 
     scene->setbThisRainBowInited(false);
-    Sprite* rainbow = makeRainbow();
+    Sprite* rainbow = hud::rainbow();
     rainbow->setPosition(getPosition() + offset);
     layer->addChild(rainbow, kRainbowZ, kRainbowTag);
 }
@@ -168,7 +155,7 @@ void WeaponSpecialBase::updateEnergy() {
 
 void WeaponSpecialBase::checkAndCleanOldNormalGain() {
     GameSceneBase* scene = GameSceneBase::current();
-    if (scene && PlayerActorBase::sharedActor()->getNormalGain() >= energyOfOneWeapon(*scene) &&
+    if (scene && PlayerActorBase::sharedActor()->getNormalGain() >= stage::fullEnergy(scene->getOddsNumber()) &&
         !wrapper::getBooleanForKey(kKeyWeaponSaveBought)) {
         wrapper::setIntegerForKey(kKeyEnergyBeforeWeapon, 0);
     }
@@ -176,7 +163,7 @@ void WeaponSpecialBase::checkAndCleanOldNormalGain() {
 
 void WeaponSpecialBase::takeBankedShot() {
     if (!hasBankedShot()) return;
-    const int oneWeapon = energyOfOneWeapon(*GameSceneBase::current());
+    const int oneWeapon = stage::fullEnergy(GameSceneBase::current()->getOddsNumber());
     const int left = loadTotal(kKeyBankedWeapons) - 1;
     const int banked = oneWeapon * left;
     const int total = loadTotal(kKeyTotalSavedEnergy) - oneWeapon;

@@ -38,7 +38,6 @@ public:
 protected:
     static constexpr int kRainbowZ = 3;
 
-    static engine::Sprite* makeRainbow();
     /// Shots leave the weapon only while a game is running.
     static bool isGameRunning();
     static bool hasBankedShot();

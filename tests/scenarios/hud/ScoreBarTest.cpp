@@ -4,6 +4,7 @@
 #include "Classes/Hud/NumberScrollLabel.h"
 #include "Classes/Hud/ProcessSprite.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneTipLayer.h"
 #include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/StaticGameUIBase.h"

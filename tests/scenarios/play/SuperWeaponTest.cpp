@@ -1,5 +1,6 @@
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "Classes/Play/GameBackgroundLayer.h"
+#include "SharedClasses/Data/StoreKeys.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Play/CameraAnimation.h"
 #include "SharedClasses/Weapons/BulletKinds.h"

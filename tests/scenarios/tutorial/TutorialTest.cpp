@@ -1,13 +1,13 @@
 #include <random>
 
 #include "Classes/Play/GameScene.h"
+#include "Classes/Player/PlayerActorForTutorial.h"
 #include "SharedClasses/Data/SceneSettingDataModel.h"
 #include "SharedClasses/Fish/BaseFishActorBase.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
 #include "SharedClasses/Shell/PreloadLists.h"
 #include "SharedClasses/Shell/ResourceInfoLoader.h"
-#include "SharedClasses/Tutorial/PlayerActorForTutorial.h"
 #include "SharedClasses/Tutorial/TutorialScene.h"
 #include "SharedClasses/Tutorial/TutorialSessionController.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"

@@ -1,4 +1,4 @@
-#include "SharedClasses/Tutorial/PlayerActorForTutorial.h"
+#include "Classes/Player/PlayerActorForTutorial.h"
 
 #include "Classes/Data/GameSetting.h"
 #include "SharedClasses/Tutorial/TutorialScene.h"
