@@ -29,7 +29,8 @@ std::string composeNextWeiboText() {
     int index = getIntegerForKey(kWeiboTemplateKey, 0);
     if (index < 0 || index >= kCount) index = 0;
     setIntegerForKey(kWeiboTemplateKey, (index + 1) % kCount);
-    return engine::format(kWeiboSentences[index], "android") + "（分享自" + settings::kWeiboHandle + ' ' + ModuleCustomConfig::strShareURL + "） ";
+    return engine::format(kWeiboSentences[index], "android") + "（分享自" + settings::kWeiboHandle + ' ' +
+           ModuleCustomConfig::strShareURL + "） ";
 }
 
 bool isOnline() {

@@ -16,7 +16,8 @@ std::unique_ptr<MoreGameWrapper> moreGame;
 std::unique_ptr<TapjoyWrapper> tapjoy;
 
 bool isWanted(WallType type) {
-    const bool isSupported = type == kWallTapjoy ? ModuleCustomConfig::supportTapjoy : ModuleCustomConfig::supportMoreGame;
+    const bool isSupported =
+        type == kWallTapjoy ? ModuleCustomConfig::supportTapjoy : ModuleCustomConfig::supportMoreGame;
     return isSupported && (ModuleCustomConfig::appPromotionSkipGameconfig ||
                            GameSetting::sharedGameSetting()->getFreeCoinsAdType() == type);
 }

@@ -23,7 +23,9 @@ struct Phrase {
     const char* traditional;
 
     std::string in(Language language) const {
-        return language == Language::English ? english : language == Language::SimplifiedChinese ? simplified : traditional;
+        return language == Language::English             ? english
+               : language == Language::SimplifiedChinese ? simplified
+                                                         : traditional;
     }
 };
 

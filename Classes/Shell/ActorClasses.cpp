@@ -76,7 +76,8 @@ constexpr ActorClass kActorClasses[] = {
 }  // namespace
 
 GXGameObject* buildActorOfClass(const std::string& className) {
-    const auto found = std::ranges::find_if(kActorClasses, [&](const ActorClass& kind) { return className == kind.name; });
+    const auto found =
+        std::ranges::find_if(kActorClasses, [&](const ActorClass& kind) { return className == kind.name; });
     if (found == std::end(kActorClasses)) return nullptr;
 
     BaseActor* actor = engine::autoreleased(found->construct());

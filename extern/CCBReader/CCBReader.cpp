@@ -17,10 +17,22 @@ constexpr int kNewestFileVersion = 2;
 enum Receiver { kReceiverRoot = 1, kReceiverOwner = 2 };
 
 /// The properties that a node does not keep and an editor has to write back.
-constexpr const char* kEditorProperties[] = {
-    "customClass", "memberVarAssignmentType", "memberVarAssignmentName", "lockedScaleRatio", "isExpanded",
-    "spriteFile", "fontFile", "selector", "target", "touchEnabled", "accelerometerEnabled", "mouseEnabled",
-    "keyboardEnabled", "spriteFileNormal", "spriteFileSelected", "spriteFileDisabled"};
+constexpr const char* kEditorProperties[] = {"customClass",
+                                             "memberVarAssignmentType",
+                                             "memberVarAssignmentName",
+                                             "lockedScaleRatio",
+                                             "isExpanded",
+                                             "spriteFile",
+                                             "fontFile",
+                                             "selector",
+                                             "target",
+                                             "touchEnabled",
+                                             "accelerometerEnabled",
+                                             "mouseEnabled",
+                                             "keyboardEnabled",
+                                             "spriteFileNormal",
+                                             "spriteFileSelected",
+                                             "spriteFileDisabled"};
 
 std::unique_ptr<CCBReader> theReader;
 
@@ -47,7 +59,8 @@ private:
         if (extraProperties_) recordForEditor(*node, properties);
 
         for (const Value& child : description["children"].asArray()) {
-            if (Node* built = ccObjectFromDictionary(child)) node->addChild(built, child["properties"]["zOrder"].asInt());
+            if (Node* built = ccObjectFromDictionary(child))
+                node->addChild(built, child["properties"]["zOrder"].asInt());
         }
 
         const std::string& member = properties["memberVarAssignmentName"].asString();

@@ -16,5 +16,6 @@ engine::Object* GXObjectDefPool::getObject(const std::string& name) const {
 }
 
 void GXObjectDefPool::releaseUnUsedObjects() {
-    std::erase_if(definitions_, [](const auto& entry) { return !entry.second || entry.second->getReferenceCount() == 1; });
+    std::erase_if(definitions_,
+                  [](const auto& entry) { return !entry.second || entry.second->getReferenceCount() == 1; });
 }

@@ -127,14 +127,16 @@ TEST_F(JavaCalls, EveryServiceReachesTheHost) {
     vm().callNative(kBridgeClass, "nativeSetAdsConfig", 75, 15, true);
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
         {[] { getDeviceModel(), getMacAddress(), getIMSI(); }, "getDeviceModel getMacAddress getIMSI "},
-        {[] { isLessThanAndroidSDK233(), isSmsMaybeBlocked("p"); }, R"(isLessThanAndroidSDK233 isSmsMaybeBlocked["p"] )"},
+        {[] { isLessThanAndroidSDK233(), isSmsMaybeBlocked("p"); },
+         R"(isLessThanAndroidSDK233 isSmsMaybeBlocked["p"] )"},
         {[] { tryUpdate(), openThirdApp("a", "b"); }, R"(notifyTryUpdate openThirdApp["a","b"] )"},
         {[] { openWeb("u"), openWeb(nullptr), saveToPhoto(nullptr); }, R"(openWeb["u"] )"},
         {[] { showLicenses(), openCustomerService(), dialCustomerService(); },
          "showLicenses openCustomerService dialCustomerService "},
         {[] { showHelpImage(), showHelpImage(); }, "showFistHelpImage "},
         {[] { pushNotification(true, 60); }, "cancelNotification pushNotification[true,60] "},
-        {[] { GetMissionsFile("/m"), downloadGameConfig("/d"); }, R"(getMissionConfig["/m"] downloadGameConfig["/d"] )"},
+        {[] { GetMissionsFile("/m"), downloadGameConfig("/d"); },
+         R"(getMissionConfig["/m"] downloadGameConfig["/d"] )"},
         {[] { queryExitGame(), showGameLayerExitConfirm(); }, "queryExitGame showGameLayerExitConfirm "},
         {[] { showWaittingDialog(), removeWaittingDialog(); }, "showWaitingDialog removeWaitingDialog "},
         {[] { IAP::requestProductData("", 4, 1), IAP::afterLogin(), IAP::networkUnReachableNotify(); },
@@ -144,7 +146,9 @@ TEST_F(JavaCalls, EveryServiceReachesTheHost) {
         {[] { CAdManage::forceHideBannerAd(2), CAdManage::forceHideBannerAd(1); },
          "forceHideBannerAd[0] forceHideBannerAd[1] "},
         {[] { CAdManage::actionEnd(), CAdManage::showFullScreenAd(); }, "actionEnd showFullScreenAd "},
-        {[] { FlurryAPI::logEvent("e"), FlurryAPI::logEvent(nullptr), FlurryAPI::logEvent("e", {{"k", "v"}}); },
+        {[] {
+             FlurryAPI::logEvent("e"), FlurryAPI::logEvent(nullptr), FlurryAPI::logEvent("e", {{"k", "v"}});
+         },
          R"(logEvent["e"] logEvent["e",{"k":"v"}] )"},
         {[] {
              GameCenterManager* centre = GameCenterManager::sharedManager();
@@ -153,7 +157,10 @@ TEST_F(JavaCalls, EveryServiceReachesTheHost) {
          },
          R"(reportScore[3,"b"] submitAchievement["a",12.5] showLeaderboard["b"] showAchievements )"
          "showGameCenterEntrance[true] "},
-        {[] { CMGCMusicPlayer::showChinaMobileMusic(), CMGCMusicPlayer::showMusicPlayer(), CMGCMusicPlayer::reStartMusic(); },
+        {[] {
+             CMGCMusicPlayer::showChinaMobileMusic(), CMGCMusicPlayer::showMusicPlayer(),
+                 CMGCMusicPlayer::reStartMusic();
+         },
          "showChinaMobileMusic showMusicPlayer reStartMusic "},
         {[] { CMGCMusicPlayer::gameBeResumed(), CMGCMusicPlayer::pauseChinaMobileMusic(); },
          "gameBeResumed pauseChinaMobileMusic "},
@@ -273,7 +280,8 @@ TEST_F(JavaCalls, AServiceThatIsOffPreparesTheDefaultPictureButSendsNothing) {
     ModuleCustomConfig::supportFacebook = ModuleCustomConfig::supportTwitter = true;
     SHKFacebookWrapper::shareItemWithDesignedInfo();
     SHKTwitterWrapper::shareItemWithDesignedInfo();
-    EXPECT_EQ(callNames(), (Names{"networkAvailable", "shareItemToFacebook", "networkAvailable", "shareItemToTwitter"}));
+    EXPECT_EQ(callNames(),
+              (Names{"networkAvailable", "shareItemToFacebook", "networkAvailable", "shareItemToTwitter"}));
 }
 
 TEST_F(JavaCalls, AnalyticsSortCoinsIntoBuckets) {
@@ -320,7 +328,8 @@ TEST_F(JavaCalls, NativesWithoutATargetDoNothing) {
                              "nativeCancelExitGameLayer", "nativeDidLoginFailed", "nativeExitGame"}) {
         vm().callNative(kBridgeClass, name);
     }
-    for (const char* name : {"nativeDidReceivedProducts", "nativeDidCompleteTransaction", "nativeInputDialogConfirmed"}) {
+    for (const char* name :
+         {"nativeDidReceivedProducts", "nativeDidCompleteTransaction", "nativeInputDialogConfirmed"}) {
         vm().callNative(kBridgeClass, name, "text");
     }
     for (const int key : {kKeyBack, kKeyUp, kKeyOK, kKeyLaser, kKeyShop}) {

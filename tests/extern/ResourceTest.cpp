@@ -16,7 +16,7 @@ TEST(ResourceChoice, GoesByPanelAndThenByScreen) {
     const struct {
         float inches, width, height;
         int chosen;
-    } cases[] = {{3.5f, 480, 320, 0}, {5, 800, 480, 1},  {4, 1024, 300, 1},
+    } cases[] = {{3.5f, 480, 320, 0}, {5, 800, 480, 1}, {4, 1024, 300, 1},
                  {4, 400, 400, 1},    {7, 480, 320, 3}, {13, 1920, 1080, 1}};
     for (const auto& [inches, width, height, chosen] : cases) {
         EXPECT_EQ(CCResource::selectSet(sets, inches, width, height), chosen) << inches << " inches, " << width;

@@ -140,7 +140,8 @@ TEST(Fetcher, AnswersFailuresWithEmptyTextAndLeavesASilentServerAtOnce) {
     {
         Fetcher fetcher;
         fetcher.fetch(server.getAddress() + "/silent", [](const std::string&) { ADD_FAILURE(); });
-        for (const std::string& url : {server.getAddress() + "/good", server.getAddress() + "/bad", std::string("file:///etc/passwd")}) {
+        for (const std::string& url :
+             {server.getAddress() + "/good", server.getAddress() + "/bad", std::string("file:///etc/passwd")}) {
             fetcher.fetch(url, [&, url](const std::string& text) { answers[url.substr(url.rfind('/'))] = text; });
         }
         for (; answers.size() < 3; fetcher.deliver()) {
@@ -162,7 +163,8 @@ TEST(Aim, PutsTheGamesTargetOnTheLineFromTheCannon) {
     constexpr float kRadius = 640;
     for (const auto& [dx, dy] : {std::pair{0.0f, 300.0f}, {500.0f, 80.0f}, {-200.0f, 400.0f}}) {
         const float radians = (aimThrough(dx, dy, kHeight, kRadius) * kDegreesPerAimUnit + 90) * M_PI / 180;
-        EXPECT_NEAR(std::atan2(kRadius * std::sin(radians) - kHeight, kRadius * std::cos(radians)), std::atan2(dy, dx), 1e-4);
+        EXPECT_NEAR(std::atan2(kRadius * std::sin(radians) - kHeight, kRadius * std::cos(radians)), std::atan2(dy, dx),
+                    1e-4);
     }
 }
 

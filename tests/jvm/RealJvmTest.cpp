@@ -35,7 +35,8 @@ void startVm() {
     std::string check = "-Xcheck:jni";
     std::string classPath = "-Djava.class.path=" JAVA_CLASSES;
     std::string hook = "vfprintf";
-    JavaVMOption options[] = {{check.data()}, {classPath.data()}, {hook.data(), reinterpret_cast<void*>(collectWarning)}};
+    JavaVMOption options[] = {
+        {check.data()}, {classPath.data()}, {hook.data(), reinterpret_cast<void*>(collectWarning)}};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
