@@ -2,8 +2,6 @@
 
 #include <libxml/parser.h>
 
-#include <memory>
-
 #include "bridge/Device.h"
 #include "bridge/Java.h"
 #include "sdk/Md5.h"

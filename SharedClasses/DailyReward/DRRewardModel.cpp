@@ -129,10 +129,7 @@ void DRRewardModel::applyReward(rewardNum reward) {
         case kRewardStrengthenShells: player().addStrengThenNumber(amount); break;
         case kRewardToxicFogShells: player().addToxicFogNumber(amount); break;
         case kRewardStarfish: starfishCount_ = boundedCrowd(amount); break;
-        case kRewardCoins:
-            player().setCoins(player().getCoins() + amount);
-            player().setgainMoneyEx(player().getgainMoneyEx() + amount);
-            break;
+        case kRewardCoins: player().addWinnings(amount); break;
         case kRewardExtraChests:
             // The chest that held this does not count.
             rewardCount_ += amount;

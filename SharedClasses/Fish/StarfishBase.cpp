@@ -90,9 +90,8 @@ void StarfishBase::addGold(float) {
 
     // The multiple already holds the odds.
     PlayerActorBase* player = PlayerActorBase::sharedActor();
-    player->setCoins(player->getCoins() + reward());
-    player->setgainMoneyEx(player->getgainMoneyEx() + reward());
-    player->sethightestHaveMoney(std::max(player->gethightestHaveMoney(), player->getCoins()));
+    player->addWinnings(reward());
+    player->updateHighestCoins();
     FennickDataManagerWrapper::addCoinsEarned(reward());
     removeSelfFromScene();
 }

@@ -2,7 +2,6 @@
 
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 
-#include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/CPlayerBackpack.h"
 #include "Classes/Hud/ChestGameLayer.h"
 #include "Classes/Hud/ScoreBarLayer.h"
@@ -19,7 +18,6 @@
 #include "SharedClasses/Play/StageKit.h"
 #include "SharedClasses/Player/PlayerActorBase.h"
 #include "SharedClasses/Shell/CSpriteAnimationLayer.h"
-#include "SharedClasses/Shell/GameApplicationBase.h"
 #include "SharedClasses/Weapons/CCannonType.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 #include "bridge/Analytics.h"

@@ -188,7 +188,7 @@ void MaxChestActorBase::addGoldPrizeWithPlayAnimation(bool) {
     constexpr float kCoinDelay = 0.5f;
 
     PlayerActorBase& player = *PlayerActorBase::sharedActor();
-    player.sethightestHaveMoney(std::max(player.gethightestHaveMoney(), player.getCoins()));
+    player.updateHighestCoins();
     FennickDataManagerWrapper::addCoinsEarned(getPrizeNumber());
 
     // The coins are worth nothing: the chest itself pays when it finishes. Two fly, whatever the prize.
@@ -248,8 +248,7 @@ void MaxChestActorBase::grantPrize() {
     const std::string& type = getPrizeType();
     const int prize = getPrizeNumber();
     if (type == kPrizeGold) {
-        player.setCoins(player.getCoins() + prize);
-        player.setgainMoneyEx(player.getgainMoneyEx() + prize);
+        player.addWinnings(prize);
     } else if (type == kPrizeExperience) {
         player.setTotalGain(player.getTotalGain() + prize);
     } else if (type == kPrizeLaser) {

@@ -7,7 +7,6 @@
 #include "SharedClasses/MisssionSystem/MSController.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "SharedClasses/Play/StageKit.h"
-#include "SharedClasses/Shell/GameApplicationBase.h"
 #include "SharedClasses/Shell/GameCtrlBase.h"
 #include "SharedClasses/Weapons/WeaponManagerBase.h"
 #include "app/ModuleCustomConfig.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/DailyReward/DRFreeWeaponController.h"
 #include "SharedClasses/Data/StoreKeys.h"
@@ -110,9 +109,8 @@ void GameSceneBase::addPlayerMoney(int coins) {
 
 void GameSceneBase::addPlayerMoneyWithoutOdds(int coins) {
     PlayerActorBase* player = PlayerActorBase::sharedActor();
-    player->setCoins(player->getCoins() + coins);
-    player->setgainMoneyEx(player->getgainMoneyEx() + coins);
-    player->sethightestHaveMoney(std::max(player->gethightestHaveMoney(), player->getCoins()));
+    player->addWinnings(coins);
+    player->updateHighestCoins();
 }
 
 // ---- The hand cursor

@@ -97,6 +97,10 @@ public:
     void setgainMoneyEx(int value) { gainMoneyEx_ = value; }
     int gethightestHaveMoney() const { return hightestHaveMoney_; }
     void sethightestHaveMoney(int value) { hightestHaveMoney_ = value; }
+    /// Adds coins that count as won.
+    void addWinnings(int coins);
+    /// Raises the most coins ever held to the present number.
+    void updateHighestCoins();
 
     // ---- Shots
 

@@ -203,3 +203,12 @@ int PlayerActorBase::getSupperWeaponNum() {
     wrapper::setIntegerForKey(kKeyBankedEnergy, weapons * odds * unit);
     return 0;
 }
+
+void PlayerActorBase::addWinnings(int coins) {
+    setCoins(getCoins() + coins);
+    setgainMoneyEx(getgainMoneyEx() + coins);
+}
+
+void PlayerActorBase::updateHighestCoins() {
+    hightestHaveMoney_ = std::max(hightestHaveMoney_, getCoins());
+}

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "SharedClasses/Player/PlayerEntity_Wrapper.h"
 #include "SharedClasses/Shell/GameApplicationBase.h"
@@ -67,8 +66,8 @@ void GameApplicationBase::transformUserDefault() {
 
     if (const xml::Document document = parseStrictly(files::read(path).value_or(""), path)) {
         for (const xmlNode* node = xmlDocGetRootElement(document.get())->children; node; node = node->next) {
-            if (node->type == XML_ELEMENT_NODE)
-                storeSetting(reinterpret_cast<const char*>(node->name), xml::textOf(node));
+            if (node->type != XML_ELEMENT_NODE) continue;
+            storeSetting(reinterpret_cast<const char*>(node->name), xml::textOf(node));
         }
         wrapper::dataFlush();
     }

@@ -150,7 +150,7 @@ void TutorialSessionController::showFishInfo() {
     const Callback finish = callback(this, &TutorialSessionController::skipTutorial);
     MenuItem* corner = stage::button("ui_button_17.png", "ui_button_18.png", finish);
     corner->setPosition(onCard(-0.48f, 0.46f));
-    corner->runAction(act::repeatForever(act::sequence(act::fadeTo(0.8f, 128), act::fadeTo(0.8f, 255), act::delay(1))));
+    corner->runAction(menus::beckon());
     MenuItem* close = stage::button("ui_button_box03_03.png", "ui_button_box03_04.png", finish);
     close->setPosition(onCard(0, -0.48f));
     menus::place(close, hud::picture("ui_closeText.png"), close->getContentSize().center(), 1);

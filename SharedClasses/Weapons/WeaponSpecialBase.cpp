@@ -1,6 +1,5 @@
 #include "SharedClasses/Weapons/WeaponSpecialBase.h"
 
-#include "Classes/Data/GameSetting.h"
 #include "Classes/Hud/ScoreBarLayer.h"
 #include "SharedClasses/Data/Limits.h"
 #include "SharedClasses/Data/StoreKeys.h"
