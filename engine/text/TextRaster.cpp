@@ -56,6 +56,8 @@ public:
         Glyph& glyph = entry->second;
         if (!isNew) return glyph;
         TTF_Font* font = fontFor(character);
+        // A character that no font has is left out rather than shown as a box.
+        if (!TTF_GlyphIsProvided32(font, character)) return glyph;
         TTF_GlyphMetrics32(font, character, &glyph.left, nullptr, nullptr, nullptr, &glyph.advance);
         glyph.left = std::min(glyph.left, 0);
         glyph.top = -TTF_FontAscent(font);
