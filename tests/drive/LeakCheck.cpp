@@ -7,7 +7,7 @@ extern "C" int dlclose(void*) {
 }
 
 /// The sanitizer guesses the extent of a loaded library's thread-local block from its address. Now and then it guesses
-/// wrong, and the leak check at the exit crashes.
-extern "C" const char* __asan_default_options() {
+/// wrong, and the leak check at the exit crashes. Weak, so that a program may choose options of its own.
+extern "C" [[gnu::weak]] const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
