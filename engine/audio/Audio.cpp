@@ -27,6 +27,15 @@ bool isThere(const std::string& file) {
     return false;
 }
 
+/// The file is closed here, because the mixer leaves one open that is too short to be a sound.
+Mix_Chunk* loadChunk(const std::string& file) {
+    SDL_RWops* stream = SDL_RWFromFile(files::fullPath(file).c_str(), "rb");
+    if (!stream) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
+    return chunk;
+}
+
 }  // namespace
 
 /// The open sound device and what is loaded on it.
@@ -54,7 +63,7 @@ struct Audio::Mixer {
         const auto [entry, isNew] = effects.try_emplace(file);
         Effect& effect = entry->second;
         if (!isNew || !isThere(file)) return effect;
-        if (open) effect.chunk.reset(Mix_LoadWAV(files::fullPath(file).c_str()));
+        if (open) effect.chunk.reset(loadChunk(file));
         effect.usable = !open || effect.chunk;
         if (!effect.usable) logError("%s is not a sound", file.c_str());
         return effect;
