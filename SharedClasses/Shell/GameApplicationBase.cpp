@@ -209,13 +209,15 @@ void GameApplicationBase::shutDown() {
 void GameApplicationBase::playerGetMoney(int amount) {
     // A reward may be answered after the player is gone.
     if (terminated_) return;
-    PlayerEntity_Wrapper* record = PlayerEntity_Wrapper::sharedEntity();
-    record->setSignedMoney(plusCoins(record->playerMoney, amount));
-    record->saveToFile();
-
     PlayerActorBase* player = PlayerActorBase::sharedActor();
     player->setCoins(plusCoins(player->getCoins(), amount));
     player->setgainMoneyEx(plusCoins(player->getgainMoneyEx(), amount));
+
+    // A new game reloads the player from the record, so the credit has to be in both.
+    PlayerEntity_Wrapper* record = PlayerEntity_Wrapper::sharedEntity();
+    record->setSignedMoney(plusCoins(record->playerMoney, amount));
+    record->gainMoneyEx = player->getgainMoneyEx();
+    record->saveToFile();
 }
 
 void GameApplicationBase::requestNewStage(int page) {

@@ -176,6 +176,13 @@ TEST_F(Lifecycle, TwoCreditsInARowBothCount) {
     EXPECT_EQ(PlayerEntity_Wrapper::loadFromFile().gainMoneyEx, before.gainMoneyEx + 100);
 }
 
+TEST_F(Lifecycle, ACreditOnTheMenuIsStillEarnedInTheNextGame) {
+    run("menu");
+    const int before = PlayerEntity_Wrapper::loadFromFile().gainMoneyEx;
+    run("coins 50; stage 1; background");
+    EXPECT_EQ(PlayerEntity_Wrapper::loadFromFile().gainMoneyEx, before + 50);
+}
+
 TEST_F(Lifecycle, ALockedStageIsAskedForByItsPageAndAnnounced) {
     run("menu; wait 1");
     GameApplicationBase* application = GameApplicationBase::sharedApplication();
