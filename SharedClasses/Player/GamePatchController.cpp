@@ -105,7 +105,7 @@ void GamePatchController::patchForUpdateReward() {
 
 void GamePatchController::showPatchInfo1_8_1(MainMenuSceneBase* menu) {
     constexpr char kNoticeDueKey[] = "kShouldShowRestoreUserData";
-    constexpr int kNoticeZOrder = 100;
+    constexpr int kNoticeZOrder = 9999;
     if (!wrapper::getBooleanForKey(kNoticeDueKey)) return;
     wrapper::setBooleanForKey(kNoticeDueKey, false);
 

@@ -156,6 +156,8 @@ TEST_F(Records, TheUpdateNoticeShowsOnce) {
     GamePatchController::showPatchInfo1_8_1(menu);
     wait(1);
     EXPECT_EQ(menu->getScene()->getChildrenCount(), children + 1);
+    // It covers any screen that was opened over the menu.
+    EXPECT_GT(menu->getScene()->getChildren().back()->getZOrder(), MainMenuSceneBase::kSubLayerZ);
 }
 
 TEST_F(Records, StoredGemsUnlockAStageBeforeTheFirstGame) {
