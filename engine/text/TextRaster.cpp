@@ -91,9 +91,12 @@ std::map<std::pair<std::string, int>, Face>& faces() {
 }
 
 Face* findFace(const std::string& name, int size) {
-    const std::pair key(name.ends_with(".ttf") ? name : kLatinFont, size);
+    const bool isNamedFile = name.ends_with(".ttf");
+    const std::pair key(isNamedFile ? name : kLatinFont, size);
     if (const auto known = faces().find(key); known != faces().end()) return &known->second;
     FontFile font = openFont(key.first, size);
+    // A font that is asked for by its family name may be any font; the Chinese one has the Latin letters too.
+    if (!font && !isNamedFile) font = openFont(kChineseFont, size);
     return font ? &faces().try_emplace(key, std::move(font), size).first->second : nullptr;
 }
 
