@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -30,12 +31,22 @@ struct Glyph {
 
 using FontFile = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+/// The font files that are there but cannot be read, which are told of once.
+std::set<std::string>& unusableFonts() {
+    static auto* unusable = new std::set<std::string>;
+    return *unusable;
+}
+
 FontFile openFont(const std::string& file, int size) {
     if (!TTF_WasInit()) TTF_Init();
+    if (unusableFonts().contains(file)) return {nullptr, TTF_CloseFont};
     FontFile font(TTF_OpenFont(files::fullPath(file).c_str(), size), TTF_CloseFont);
     if (font) {
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    } else if (files::exists(file)) {
+        return font;
+    }
+    if (files::exists(file)) {
+        unusableFonts().insert(file);
         logError("%s is not a font", file.c_str());
     } else {
         files::reportMissing(file);
@@ -195,6 +206,7 @@ std::optional<Image> rasterizeText(const std::string& text, const TextStyle& sty
 
 void purgeFonts() {
     faces().clear();
+    unusableFonts().clear();
 }
 
 }  // namespace engine
