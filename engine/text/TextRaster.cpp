@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -30,12 +31,22 @@ struct Glyph {
 
 using FontFile = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+/// The font files that are there but cannot be read, which are told of once.
+std::set<std::string>& unusableFonts() {
+    static auto* unusable = new std::set<std::string>;
+    return *unusable;
+}
+
 FontFile openFont(const std::string& file, int size) {
     if (!TTF_WasInit()) TTF_Init();
+    if (unusableFonts().contains(file)) return {nullptr, TTF_CloseFont};
     FontFile font(TTF_OpenFont(files::fullPath(file).c_str(), size), TTF_CloseFont);
     if (font) {
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    } else if (files::exists(file)) {
+        return font;
+    }
+    if (files::exists(file)) {
+        unusableFonts().insert(file);
         logError("%s is not a font", file.c_str());
     } else {
         files::reportMissing(file);
@@ -91,9 +102,12 @@ std::map<std::pair<std::string, int>, Face>& faces() {
 }
 
 Face* findFace(const std::string& name, int size) {
-    const std::pair key(name.ends_with(".ttf") ? name : kLatinFont, size);
+    const bool isNamedFile = name.ends_with(".ttf");
+    const std::pair key(isNamedFile ? name : kLatinFont, size);
     if (const auto known = faces().find(key); known != faces().end()) return &known->second;
     FontFile font = openFont(key.first, size);
+    // A font that is asked for by its family name may be any font; the Chinese one has the Latin letters too.
+    if (!font && !isNamedFile) font = openFont(kChineseFont, size);
     return font ? &faces().try_emplace(key, std::move(font), size).first->second : nullptr;
 }
 
@@ -192,6 +206,7 @@ std::optional<Image> rasterizeText(const std::string& text, const TextStyle& sty
 
 void purgeFonts() {
     faces().clear();
+    unusableFonts().clear();
 }
 
 }  // namespace engine

@@ -15,8 +15,6 @@ namespace {
 using namespace host;
 using Clock = std::chrono::steady_clock;
 
-/// After a stall the game loses time rather than jump.
-constexpr float kLongestFrame = 0.1f;
 constexpr int kBadOption = 2;
 
 constexpr char kUsage[] = R"(Usage: tidalune [options]
@@ -107,8 +105,10 @@ void play(Activity& activity, Surface& surface) {
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
     while (handleEvents(activity, controls) && !activity.getJava().wantsExit()) {
+        // The real time: the engine holds the game back after a stall itself, and the host's own clocks, which commit
+        // the store, must not slow down with the frames.
         const Clock::time_point now = Clock::now();
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         controls.update(dt);
         activity.update(dt);

@@ -43,6 +43,17 @@ TEST_F(Data, DamagedAndMissingFilesGiveNull) {
     EXPECT_EQ(files::getMissingCount(), before + 1);
 }
 
+TEST_F(Data, AFontFamilyOutlivesADamagedLatinFont) {
+    std::filesystem::create_directory(folder_ + "/fonts");
+    std::filesystem::create_symlink(TIDALUNE_ASSET_FOLDER "/fonts/cjk.ttc", folder_ + "/fonts/cjk.ttc");
+    writeAsset("fonts/latin.ttf", "\0\1\0\0 not a whole font");
+    purgeFonts();
+    const Label* label = Label::create("Fish 捕鱼", "Arial", 40);
+    purgeFonts();
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->getContentSize().width, 80);
+}
+
 TEST_F(Data, HalfAPictureIsNoPicture) {
     Image noise(64, 64);
     for (Color4& pixel : noise.pixels)
