@@ -15,7 +15,7 @@ constexpr char kOwesHelpKey[] = "host.owesHelp";
 constexpr Phrase kOk{"OK", "确定", "確定"};
 constexpr Phrase kCancel{"Cancel", "取消", "取消"};
 constexpr Phrase kQuit{"Quit", "退出", "結束"};
-constexpr Phrase kQuitTitle{"Quit Tidalune?", "要退出 Tidalune 吗？", "要結束 Tidalune 嗎？"};
+constexpr Phrase kQuitTitle{"Quit Tidalune?", "要退出月汐捕鱼吗？", "要結束月汐捕魚嗎？"};
 constexpr Phrase kLeave{"Leave", "离开", "離開"};
 constexpr Phrase kLeaveTitle{"Leave this game?", "要离开本局游戏吗？", "要離開本局遊戲嗎？"};
 constexpr Phrase kProgressKept{"Your coins and progress are saved.", "金币和进度都会保存。", "金幣和進度都會儲存。"};
