@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -237,6 +239,13 @@ void Driver::callNative(Line& line) {
 
 void Driver::launch() {
     if (surface_.isOpen() || hasEnded_) return;
+    // The library keeps its singletons for the life of the process, as on the device, so a second game would start
+    // on the first one's shut-down remains.
+    static bool hasLaunchedBefore = false;
+    if (std::exchange(hasLaunchedBefore, true)) {
+        std::fputs("The game launches once in a process: run one scenario at a time, as ctest does.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     if (surface_.open(host::Surface::Kind::Offscreen, java_.getDevice().width, java_.getDevice().height)) {
         activity_.launch();
     } else {
