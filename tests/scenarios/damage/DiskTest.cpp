@@ -81,7 +81,9 @@ TEST(ReadOnlyFolder, IsRefusedByNameAndKeepsItsSave) {
     // Permissions do not bind the superuser.
     constexpr uid_t kNobody = 65534;
     const uid_t user = geteuid();
-    if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "there is no other user to become";
+    if (user == 0) {
+        ASSERT_EQ(seteuid(kNobody), 0) << "the superuser cannot become the unprivileged user";
+    }
     {
         host::Profile profile;
         EXPECT_FALSE(profile.open(folder.getPath()));

@@ -10,6 +10,7 @@
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
 #include "SharedClasses/Hud/StaticGameUIBase.h"
 #include "SharedClasses/Hud/SuperWeaponHud.h"
+#include "SharedClasses/Menus/StartMenuLayerBase.h"
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/MisssionSystem/MSController.h"
 #include "SharedClasses/MisssionSystem/MSDataManager.h"
@@ -230,7 +231,12 @@ TEST_P(PlayTour, Tutorial) {
 
 TEST_P(PlayTour, TwoPlayers) {
     run("menu");
-    if (!CCResource::getInfo().hasMultiGameResource) GTEST_SKIP() << "this set has no two-player game";
+    if (!CCResource::getInfo().hasMultiGameResource) {
+        // A set without the two-player pictures offers no way into that game.
+        EXPECT_FALSE(StartMenuLayerBase::sceneTwoPlayer->isShown());
+        EXPECT_EQ(StartMenuLayerBase::sceneItem->getPositionX(), visibleRect().midX());
+        return;
+    }
     visit("fight-countdown", "fight; wait 1.5");
     visit("fight", "wait 9; tap 400 300; tap 800 400; wait 0.4");
     visit("fight-paused", "key 4; wait 1");

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 class AssetCompiler : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(compiler_)) GTEST_SKIP() << "this build borrows its assets and has no compiler";
+        ASSERT_TRUE(fs::exists(compiler_)) << compiler_;
         std::string pattern = fs::temp_directory_path() / "assetc-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
