@@ -126,7 +126,8 @@ bool CHttp::addDownloadRequest(const std::string& url, const std::string& name) 
 void CHttp::add_PostData(std::string_view key, std::string_view value) {
     const std::lock_guard lock(mutex_);
     const std::string field = (form_.empty() ? "" : "&") + std::string(key) + '=' + std::string(value);
-    if (form_.size() + field.size() <= formCapacity_) form_ += field;
+    // The buffer keeps its last byte for the end of the text.
+    if (form_.size() + field.size() < formCapacity_) form_ += field;
 }
 
 void CHttp::add_PostData(const void* bytes, std::size_t length) {

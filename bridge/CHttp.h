@@ -44,7 +44,7 @@ public:
     /// Saves the URL's last path segment in the download folder. The file gets its name only when it is complete.
     bool addDownloadRequest(const std::string& url, const std::string& name);
 
-    /// A pair that does not fit the form buffer is left out.
+    /// A pair that does not fit the form buffer, with its separator and the text's end, is left out.
     void add_PostData(std::string_view key, std::string_view value);
     void add_PostData(const void* bytes, std::size_t length);
     void init_PostData();

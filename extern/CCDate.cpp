@@ -1,7 +1,8 @@
 #include "extern/CCDate.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -9,6 +10,18 @@
 namespace {
 
 constexpr int kYearBase = 1900;
+
+/// The value of a field's leading decimal digits; 0 when it starts with anything else, a blank or a sign too.
+int fieldValue(std::string_view field) {
+    // No field of a date is this large; the limit keeps a damaged text from overflowing the calendar.
+    constexpr int kFieldLimit = 99999;
+    int value = 0;
+    for (const char digit : field) {
+        if (digit < '0' || digit > '9') break;
+        value = std::min(value * 10 + (digit - '0'), kFieldLimit);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -33,13 +46,10 @@ std::string CCDate::toStandardString() const {
 }
 
 void CCDate::setTimeWithStandardString(const std::string& text) {
-    // No field of a date is this large; the limit keeps a damaged text from overflowing the calendar.
-    constexpr long kFieldLimit = 99999;
     std::vector<int> fields;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find_first_of("- :", start), text.size());
-        const long field = std::strtol(text.substr(start, end - start).c_str(), nullptr, 10);
-        fields.push_back(static_cast<int>(std::min(field, kFieldLimit)));
+        fields.push_back(fieldValue(std::string_view(text).substr(start, end - start)));
         start = end + 1;
     }
     if (fields.size() < 6) return;

@@ -24,7 +24,8 @@ public:
     int getCurrentDate() const;
     /// The local time as "2013-12-31 23:59:59".
     std::string toStandardString() const;
-    /// Reads the form of toStandardString. A text with fewer than six fields changes nothing.
+    /// Reads the form of toStandardString. A field counts its leading decimal digits only, and is 0 without any. A
+    /// text with fewer than six fields changes nothing.
     void setTimeWithStandardString(const std::string& text);
     /// The local time as "Tue Dec 31 23:59:59 2013" and a newline.
     std::string toString() const;

@@ -241,6 +241,7 @@ void SpecialFishManage::startAnimation() {
     auto* scene = GXGameController::currentScene<GameScene>();
     if (!scene) return;
     const SpeciesInfo& species = infoOf(species_);
+    // The minutes belong in the banner's gap, so both stand off the visible centre, its origin included.
     const Point centre = visibleRect().center();
     const Point gap = centre + Point{minutesGap(species), 0};
 

@@ -28,7 +28,8 @@ void GameNoticeRequest::startRequest() {
 
 void GameNoticeRequest::JSONLoaderDidLoad(const std::string& text) {
     const FennickSDK::CDictionaryDataGather reply(text);
-    if (const auto info = reply.GetSubDictionary("info"); info && reply.GetItemStringValue("status") == "ok") {
+    const auto info = reply.GetSubDictionary("info");
+    if (info && info->isObject() && reply.GetItemStringValue("status") == "ok") {
         const auto version = info->GetItemStringValue("messageVersion");
         const std::string message = info->GetItemStringValue("message").value_or("");
         if (version && message.size() > 1) {

@@ -33,11 +33,10 @@ void BaseFishActorBase::setMoveData(ActorTrackData* track) {
 
 void BaseFishActorBase::unwindMoveData() {
     if (!compound_) currentData_ = track_ ? track_->moveData.get() : nullptr;
-    moveKind_ = currentData_ ? currentData_->kind() : MoveKind::None;
-    if (currentData_ && !currentData_->isSwimmable()) {
-        moveKind_ = MoveKind::None;
-        pathBroken_ = true;
-    }
+    // A kind that has no move data, or data that cannot be swum, gives no path: the fish leaves at once, since
+    // nothing else would remove it in an endless track.
+    moveKind_ = currentData_ && currentData_->isSwimmable() ? currentData_->kind() : MoveKind::None;
+    if (moveKind_ == MoveKind::None) pathBroken_ = true;
     if (track_ && !compound_) setPosition(track_->initPos);
 
     switch (moveKind_) {

@@ -28,8 +28,9 @@ bool CCAlertLayer::initWithTitle(const std::string& title, const std::string& te
     menus::loadSheet(kSheet);
     okCallback_ = std::move(callback);
 
+    // Without its picture the box still shows its texts and its button, which the caller waits for.
     Sprite* box = Sprite::create(backgroundFile);
-    if (!box) return false;
+    if (!box) box = Sprite::create();
     setBackgroundSprite(box);
     menus::place(this, box, hiddenPosition());
     const Size size = box->getContentSize();

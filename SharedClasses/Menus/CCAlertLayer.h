@@ -15,7 +15,8 @@ public:
 
     ~CCAlertLayer() override;
 
-    /// The three files are already mapped to the resource set.
+    /// The three files are already mapped to the resource set. Without its background picture the texts and the
+    /// button stand alone on the dimmed screen.
     bool initWithTitle(const std::string& title, const std::string& text, const std::string& backgroundFile,
                        const std::string& buttonNormalFile, const std::string& buttonSelectedFile,
                        const std::string& buttonText, Handler callback);

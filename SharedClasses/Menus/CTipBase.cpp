@@ -27,9 +27,6 @@ CTipBase* CTipBase::creatLimitHigh(int height, const std::string& text, float fo
 }
 
 bool CTipBase::initTipLimitSize(Size limit, const std::string& text, float fontSize) {
-    const Sprite* tile = menus::fileSprite("tips_bg_02.png");
-    if (!tile) return false;
-
     // A label with a box always fills it, so the limit is only imposed on a text that exceeds it.
     Label* label = Label::create(text, menus::kFont, fontSize);
     const Size natural = label->getContentSize();
@@ -37,10 +34,15 @@ bool CTipBase::initTipLimitSize(Size limit, const std::string& text, float fontS
         label = Label::create(text, menus::kFont, fontSize, limit);
     }
 
-    Sprite* box = menus::tipBox(nearestTileCount(label->getContentSize().width, tile->getContentSize().width),
-                                nearestTileCount(label->getContentSize().height, tile->getContentSize().height));
+    // Without its tiles the tip is its text alone, which still tells the player what it has to.
+    const Sprite* tile = menus::fileSprite("tips_bg_02.png");
+    Node* box = label;
+    if (tile) {
+        box = menus::tipBox(nearestTileCount(label->getContentSize().width, tile->getContentSize().width),
+                            nearestTileCount(label->getContentSize().height, tile->getContentSize().height));
+        menus::place(box, label, box->getContentSize().center());
+    }
     const Size size = box->getContentSize();
-    menus::place(box, label, size.center());
     setContentSize(size);
     menus::place(this, box, size.center());
     return true;

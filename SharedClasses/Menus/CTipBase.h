@@ -12,6 +12,6 @@ public:
     /// The text is at most `height` high.
     static CTipBase* creatLimitHigh(int height, const std::string& text, float fontSize);
 
-    /// A side of the limit that is 0 is free.
+    /// A side of the limit that is 0 is free. Without the tile pictures the tip is its text alone.
     bool initTipLimitSize(engine::Size limit, const std::string& text, float fontSize);
 };

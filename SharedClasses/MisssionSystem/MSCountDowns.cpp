@@ -102,9 +102,8 @@ void MSTaskCountDown::countDown(float) {
     if (mission_->isSpecial()) return;
     --secondsLeft_;
     showTime();
-    if (secondsLeft_ <= kHurrySeconds && timeLabel_->getNumberOfRunningActions() == 0) {
-        timeLabel_->runAction(mission::pulse(0.75f, 0.25f));
-    }
+    // Each tick of the last seconds starts another pulse beside those that already run.
+    if (secondsLeft_ >= 1 && secondsLeft_ <= kHurrySeconds) timeLabel_->runAction(mission::pulse(0.75f, 0.25f));
 }
 
 void MSTaskCountDown::timeOut() {

@@ -41,7 +41,11 @@ int MSMissionExtractingManager::availableWeight(MISSION_TYPE type) {
 }
 
 int MSMissionExtractingManager::oddsOf(const MissionModel& mission) const {
-    return !mission.getIsCompleted() && mission.isOpenAtLevel(level_) ? mission.extractOdds[weekday_] : 0;
+    return oddsOf(mission, weekday_);
+}
+
+int MSMissionExtractingManager::oddsOf(const MissionModel& mission, int weekday) const {
+    return !mission.getIsCompleted() && mission.isOpenAtLevel(level_) ? mission.extractOdds[weekday] : 0;
 }
 
 void MSMissionExtractingManager::init(const std::vector<engine::Ref<MissionModel>>& missions) {
@@ -123,8 +127,10 @@ void MSMissionExtractingManager::finishOnGoingMission() {
 }
 
 void MSMissionExtractingManager::completMission(MissionModel* mission) {
+    // Today's odds even when the day changed under a running mission: the next draw starts the new day afresh.
+    const int today = getWeekly();
     for (const MISSION_REAL_TYPE kind : mission->getRealTypes()) {
-        pool(mission->getType(), kind).availableWeight -= oddsOf(*mission);
+        pool(mission->getType(), kind).availableWeight -= oddsOf(*mission, today);
     }
     mission->setIsCompleted(true);
     finishOnGoingMission();
@@ -145,7 +151,8 @@ MissionModel* MSMissionExtractingManager::getMissionByIDMD5(const std::string& s
 void MSMissionExtractingManager::updateUserLevel(int level) {
     level_ = level;
     Pool& gated = pool(MISSION_TYPE::Normal, MISSION_REAL_TYPE::LevelGated);
+    const int today = getWeekly();
     for (const auto& mission : gated.missions) {
-        if (mission->ConditionDetial == level) gated.availableWeight += oddsOf(*mission);
+        if (mission->ConditionDetial == level) gated.availableWeight += oddsOf(*mission, today);
     }
 }

@@ -43,7 +43,9 @@ private:
     Pool& pool(MISSION_TYPE type, MISSION_REAL_TYPE kind);
     int availableWeight(MISSION_TYPE type);
     void resetWeights(bool full);
+    /// By the weekday of the weights, or another day's column.
     int oddsOf(const MissionModel& mission) const;
+    int oddsOf(const MissionModel& mission, int weekday) const;
     MissionModel* walk(const Pool& pool, int position) const;
 
     std::array<std::array<Pool, 2>, 2> pools_;

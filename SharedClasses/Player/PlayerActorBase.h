@@ -105,7 +105,7 @@ public:
     // ---- Shots
 
     bool canSendWeapon(int unused = 0) const;
-    /// Charges and counts a shot.
+    /// Charges and counts a shot. Only the levels of `getShotBullets` are booked.
     virtual void shootFinished(int level);
     void addCurExperienceConsume(int levels);
     void shoot() {}

@@ -111,6 +111,8 @@ bool PlayerActorBase::canSendWeapon(int unused) const {
 }
 
 void PlayerActorBase::shootFinished(int level) {
+    // Only the cannons that cost coins are counted; any other level is no shot to book.
+    if (!shotBullets_.contains(std::to_string(level))) return;
     totalConsume_ += level;
     curTotalConsume_ += level;
 

@@ -193,9 +193,9 @@ bool PlayerActorBase::hasAchievement(int index) const {
 
 void PlayerActorBase::grantAchievement(int index) {
     if (index >= std::ssize(localAchievementArray_) || hasAchievement(index)) return;
-    replaceObjectAtIndex(localAchievementArray_, index, 1);
-    if (index == kLevelReached || index == kSecondStageOpened) openStage(1);
     if (auto* scene = dynamic_cast<GameScene*>(scene_)) scene->playGetAchievement(index);
+    if (index == kLevelReached || index == kSecondStageOpened) openStage(1);
+    replaceObjectAtIndex(localAchievementArray_, index, 1);
 }
 
 void PlayerActorBase::subAch() {

@@ -17,6 +17,8 @@ Registry& registry() {
 }
 
 long nameCounter = 10;
+/// The most characters that an actor's name has; a longer type name loses the end of its number.
+constexpr std::size_t kLongestName = 63;
 
 // "ShellActor", "LightActor", "BoxActor", "LotteryActor" and "JackActor" have no class in this edition.
 // clang-format off
@@ -54,7 +56,7 @@ GXReusablePool* ActorFactoryBase::getPool(const std::string& typeName) {
 BaseActor* ActorFactoryBase::create(const std::string& typeName) {
     GXReusablePool* pool = getPool(typeName);
     auto* actor = pool ? static_cast<BaseActor*>(pool->getObject()) : nullptr;
-    if (actor) actor->setName(engine::format("%s_%ld", typeName.c_str(), nameCounter++));
+    if (actor) actor->setName(engine::format("%s_%ld", typeName.c_str(), nameCounter++).substr(0, kLongestName));
     return actor;
 }
 

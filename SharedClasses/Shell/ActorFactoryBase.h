@@ -13,7 +13,8 @@ public:
     static void registerType(const std::string& typeName);
     static void registerAllActorType();
 
-    /// An actor under a new name, kept alive by its pool; null when the type is not registered or cannot be built.
+    /// An actor under a new name (the type name, "_" and a running number, at most 63 characters), kept alive by its
+    /// pool; null when the type is not registered or cannot be built.
     static BaseActor* create(const std::string& typeName);
     /// The same, for a caller that knows the class: `ActorFactoryBase::create<BulletActor>("BulletActor10")`.
     template <typename T>

@@ -102,6 +102,22 @@ TEST_F(Http, ResultsComeInOrderToTheFirstDelegateOfAName) {
     EXPECT_EQ(requests[2].body, "k=v&l=w");
 }
 
+TEST_F(Http, AFormPairIsAddedOnlyWithRoomForItsSeparatorAndTheEnd) {
+    server.serve("/form", {"ok"});
+    // The form buffer holds 4096 bytes, the last of them for the end of the text.
+    struct Case {
+        std::size_t first, second, posted;
+    };
+    for (const auto& [first, second, posted] :
+         {Case{4093, 0, 4095}, Case{4094, 0, 0}, Case{4089, 1, 4095}, Case{4089, 2, 4091}}) {
+        http().addPostData("a", std::string(first, 'x'));
+        if (second > 0) http().addPostData("b", std::string(second, 'y'));
+        http().addPostRequest(url("/form"), "", "form", "post", &recorder);
+        EXPECT_THAT(recorder.resultsOf("form"), ElementsAre("post ok"));
+        EXPECT_EQ(server.getRequests().back().body.size(), posted) << first << " and " << second;
+    }
+}
+
 TEST_F(Http, ADownloadReplacesItsFileOnlyWhenItSucceeds) {
     const std::string folder = engine::files::writablePath();
     http_setFileSavePath(folder.c_str());

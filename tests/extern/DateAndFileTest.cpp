@@ -24,6 +24,17 @@ TEST(Date, TextsComeBackUnchangedInWinterAndSummer) {
         date.setTimeWithStandardString(tooShort);
         EXPECT_EQ(date.getTime(), 1388530799) << tooShort;
     }
+
+    // A field is its leading decimal digits, or 0 without any; a day of 0 is the last of the month before.
+    for (const auto& [text, read] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"2013-07-04 18:30:05.9z", "2013-07-04 18:30:05"},
+                                                                    {"2013-07-+4 18:30:05", "2013-06-30 18:30:05"},
+                                                                    {"2013-07-04 \t18:30:05", "2013-07-04 00:30:05"},
+                                                                    {"2013-07-04 18:30:\n5", "2013-07-04 18:30:00"},
+                                                                    {"2013-07-04 18:30:0077", "2013-07-04 18:31:17"}}) {
+        date.setTimeWithStandardString(text);
+        EXPECT_EQ(date.toStandardString(), read) << text;
+    }
 }
 
 TEST(FileData, ReportsWhatItCouldNotReadOrWrite) {

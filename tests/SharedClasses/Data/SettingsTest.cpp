@@ -178,7 +178,8 @@ TEST_F(Settings, AConfigurationThatCannotBeCachedIsFetchedAgain) {
 
 TEST_F(Settings, ANoticeIsStoredOnlyWithAVersionAndAText) {
     for (const char* info : {R"({"messageVersion": "12", "message": "Hi"})", R"({"message": "no version"})",
-                             R"({"messageVersion": "13", "message": "x"})", "[]"}) {
+                             R"({"messageVersion": "13", "message": "x"})", "[]",
+                             R"([{"messageVersion": "14", "message": "in a list"}])"}) {
         GameNoticeRequest::shareGameNoticeRequest()->JSONLoaderDidLoad(
             engine::format(R"({"status": "ok", "info": %s})", info));
         EXPECT_EQ(wrapper::getIntegerForKey("NOTICE_VERSION"), 12);

@@ -157,6 +157,15 @@ TEST_F(Player, ShotsAreChargedDownToZeroAndAreFreeOnlyInTheSingleSeat) {
     player().shootFinished(7);
     EXPECT_EQ(player().getCoins(), 0);
     EXPECT_EQ(player().getTotalConsume(), 14);
+    // The ray and the storm are no cannons that a shot is booked for.
+    player().setCoins(50);
+    for (const int level : {8, 9}) {
+        player().shootFinished(level);
+    }
+    EXPECT_EQ(player().getCoins(), 50);
+    EXPECT_EQ(player().getTotalConsume(), 14);
+    EXPECT_EQ(player().getShotBullets(),
+              (CountTable{{"1", 0}, {"10", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}, {"7", 1}}));
 
     PlayerActor& rival = *PlayerActor::sharedActorTL();
     rival.reset();

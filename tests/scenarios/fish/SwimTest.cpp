@@ -13,10 +13,11 @@ class Swim : public FishFixture {
 protected:
     void SetUp() override { startEmpty(); }
 
+    /// Without a path the record names a kind that has no move data.
     static Fish* launch(Ref<MoveDataBase> path, Point start = {}, const char* name = "BreamActor") {
         player().setManyFish(true);
         const auto record = makeRef<ActorTrackData>();
-        record->type = path->type = path->kind();
+        record->type = path ? (path->type = path->kind()) : static_cast<MoveKind>(6);
         record->moveData = path;
         record->initPos = start;
         auto* fish = ActorFactoryBase::create<Fish>(name);
@@ -107,7 +108,7 @@ TEST_F(Swim, UnusablePartsAreSkippedAndImpossiblePathsRemoveTheFish) {
     sideways->radius = 10;
     sideways->initDir = 4;
     for (const Ref<MoveDataBase>& path : std::vector<Ref<MoveDataBase>>{
-             sideways, makeRef<MoveDataBezier>(), makeRef<MoveDataEllipse>(), makeRef<MoveDataCompages>()}) {
+             sideways, makeRef<MoveDataBezier>(), makeRef<MoveDataEllipse>(), makeRef<MoveDataCompages>(), nullptr}) {
         EXPECT_EQ(trail(launch(path)).size(), 1u);
     }
 }

@@ -12,6 +12,7 @@
 #include "SharedClasses/Menus/TutorialConfirmLayer.h"
 #include "SharedClasses/Play/GameSceneBase.h"
 #include "app/ModuleCustomConfig.h"
+#include "engine/files/Files.h"
 #include "tests/scenarios/menus/MenuFixture.h"
 
 using namespace engine;
@@ -60,6 +61,19 @@ TEST_F(Popups, BoxesThatRemoveThemselvesStillCallBack) {
     wait(0.4);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(find<CCAlertLayer>(), nullptr);
+
+    // Without its picture the alert still offers its button.
+    alert = autoreleased(new CCAlertLayer);
+    {
+        const files::Probing quiet;
+        ASSERT_TRUE(alert->initWithTitle("Title", "Text", "no_such_box.png", button, button, "OK", [&] { ++calls; }));
+    }
+    root()->addChild(alert, 200);
+    alert->show();
+    wait(0.4);
+    tap(find<MenuItem>(alert));
+    wait(0.4);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(Popups, ABoardIgnoresItsButtonUntilItHasLanded) {
