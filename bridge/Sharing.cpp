@@ -43,7 +43,7 @@ bool isOnline() {
 ShareItem makeSnapshotItem(const std::string& text) {
     const std::string path = engine::files::writablePath() + kSnapshotFileName;
     if (!engine::files::exists(path)) {
-        const auto picture = engine::files::read(CCResource::getNameWithLang(kDefaultImage, kLanguageChinese));
+        const auto picture = engine::files::read(CCResource::getNameWithLang(kDefaultImage));
         if (picture) engine::files::write(path, *picture);
     }
     return {.shareType = ShareTypeImage, .image = path, .title = text, .text = text};

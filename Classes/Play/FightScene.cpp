@@ -45,11 +45,16 @@ float rotationOf(ActorType seat) {
     return seat == kSeatLeft ? 90 : 270;
 }
 
-/// The seat on whose half a point lies. The centre line and the zero point are nobody's.
-std::optional<ActorType> seatUnder(Point point) {
+/// The seat on whose half a point lies. The centre line is nobody's.
+std::optional<ActorType> sideOf(Point point) {
     const float middle = visibleRect().midX();
-    if (point.x == middle || point == Point{}) return std::nullopt;
+    if (point.x == middle) return std::nullopt;
     return point.x < middle ? kSeatLeft : kSeatRight;
+}
+
+/// The same, with the zero point, which stands for no point at all, nobody's too.
+std::optional<ActorType> seatUnder(Point point) {
+    return point == Point{} ? std::nullopt : sideOf(point);
 }
 
 Point entryAt(Side side, float partOfHeight) {
@@ -216,10 +221,14 @@ void FightScene::controlNewPositions(GXControl*, const std::vector<std::string>&
         showAllMenu();
         return;
     }
-    // Each queue takes one request and shuts, so going backward lets the last touch of each side win.
-    for (auto text = positions.rbegin(); text != positions.rend(); ++text) {
-        const Point target = pointFromString(*text);
-        if (const std::optional<ActorType> seat = seatUnder(target)) seats_[*seat].shots.request(target);
+    // The last touch of each side wins, even a touch at the zero point, which then stands for none.
+    std::array<Point, 2> lastTouches{};
+    for (const std::string& text : positions) {
+        const Point target = pointFromString(text);
+        if (const std::optional<ActorType> seat = sideOf(target)) lastTouches[*seat] = target;
+    }
+    for (ActorType seat : {kSeatLeft, kSeatRight}) {
+        if (lastTouches[seat] != Point{}) seats_[seat].shots.request(lastTouches[seat]);
     }
 }
 

@@ -171,8 +171,11 @@ void GameSceneBase::advertisingEnd(Object*) {
     isShowingAd_ = false;
     PlayerActorBase::sharedActor()->setisHaveAd(false);
 
-    slide(getTopButton(ModuleCustomConfig::disableShareKit ? kHideTag : kShareTag),
-          hud::placeOf(ScoreBarLayer::m_ButtonItem1));
+    // The buttons that live at the share button's place go back to it. With sharing on, the hide button has a place
+    // of its own, which no banner takes it from; brought here, it would cover the share button.
+    const Point home = hud::placeOf(ScoreBarLayer::m_ButtonItem1);
+    slide(getTopButton(kShareTag), home);
+    if (ModuleCustomConfig::disableShareKit) slide(getTopButton(kHideTag), home);
     if (odds_ == 1) {
         SpecialFishManage* specialFish = SpecialFishManage::shareManage();
         slide(specialFish->getClock(), specialFish->getClockHome(), 0, SpecialFishManage::kClockMoveTag);

@@ -57,6 +57,8 @@ void CCannonBuff::addToxicFogNet(Point position, int level) {
     GameSceneBase* scene = runningGame();
     if (!scene) return;
     FishNetActor* net = invisibleNet(position);
+    // As with the cloud on a fish, the fog starts from a fresh net before it takes the bullet's level.
+    if (net) net->resetState();
     if (castNet(*scene, net, level, kShellToxicFog)) showBurst(*scene, net, "Effect_wenpon6_00%d.png");
 }
 

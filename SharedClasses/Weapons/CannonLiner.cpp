@@ -20,9 +20,12 @@ bool CannonLiner::init() {
         const Point home = step * static_cast<float>(i);
         dot->setPosition(home);
         dot->setOpacity(kDotOpacity);
-        // Each dot crawls to the next one's place and jumps back, so the line seems to flow. The last has no next.
+        // Each dot crawls to the next one's place and jumps back, so the line seems to flow. The last has no next
+        // place: it steps to the first dot's place and back at once, every frame.
         if (i + 1 < kDotCount) {
             dot->runAction(act::repeatForever(act::sequence(act::moveTo(kStepTime, home + step), act::place(home))));
+        } else {
+            dot->runAction(act::repeatForever(act::sequence(act::place({}), act::place(home), act::delay(0))));
         }
         addChild(dot);
     }

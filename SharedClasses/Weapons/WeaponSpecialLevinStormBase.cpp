@@ -77,6 +77,8 @@ void WeaponSpecialLevinStormBase::createLevinStormBullet(Point target) {
     bolt->setZOrder(kBoltZ);
     bolt->setParticle(CreateGameObject::BulletParticle(bolt));
     bolt->refreshBulletState();
+    // The trail starts from the weapon itself; the bolt's first step takes it along.
+    if (Particles* trail = bolt->getParticle()) trail->setPosition(getWeaponPosition());
     GameSceneDelegate::current()->getParticleLayer()->addChild(bolt->getParticle(), kTrailZ);
     GXGameController::currentScene()->addActor(bolt);
     addFlame(stage::headingOf(direction));

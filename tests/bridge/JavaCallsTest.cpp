@@ -284,6 +284,29 @@ TEST_F(JavaCalls, AServiceThatIsOffPreparesTheDefaultPictureButSendsNothing) {
               (Names{"networkAvailable", "shareItemToFacebook", "networkAvailable", "shareItemToTwitter"}));
 }
 
+/// The picture that stands in for a screenshot is the player's language's.
+class DefaultSharePicture : public JavaCalls,
+                            public testing::WithParamInterface<std::pair<host::Language, const char*>> {
+protected:
+    DefaultSharePicture() { options.device.language = GetParam().first; }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, DefaultSharePicture,
+                         testing::Values(std::pair{host::Language::English, "default_sharing_img.jpg"},
+                                         std::pair{host::Language::TraditionalChinese, "default_sharing_img_tr.jpg"}),
+                         [](const auto& language) {
+                             return language.param.first == host::Language::English ? "English" : "TraditionalChinese";
+                         });
+
+TEST_P(DefaultSharePicture, FollowsTheLanguage) {
+    java().getDevice().hasNetwork = true;
+    SHKSinaWeiboWrapper::shareItemWithDesignedInfo();
+    const std::optional<std::string> shared = engine::files::read((filesFolder() / kSnapshotFileName).string());
+    const std::optional<std::string> expected = engine::files::read(GetParam().second);
+    ASSERT_TRUE(shared && expected);
+    EXPECT_EQ(*shared, *expected);
+    EXPECT_NE(shared, engine::files::read("default_sharing_img_cn.jpg"));
+}
+
 TEST_F(JavaCalls, AnalyticsSortCoinsIntoBuckets) {
     const int cases[][3] = {{-1, 0, 0},   {10, 1, 0},   {11, 2, 0},   {199, 3, 0},    {200, 3, 1},     {999, 4, 2},
                             {1000, 4, 4}, {1999, 4, 4}, {2000, 5, 5}, {499999, 9, 9}, {500000, 10, 10}};

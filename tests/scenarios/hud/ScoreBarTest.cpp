@@ -257,6 +257,16 @@ TEST_F(ScoreBar, TheDeveloperPanelGrantsFreeShotsAndSwapsTheMission) {
     }
 }
 
+TEST_F(ScoreBar, FreeShotsGrantedAgainNextDayAreSavedForThatDay) {
+    start();
+    DRFreeWeaponController& freeCannons = *DRFreeWeaponController::shareDRFreeWeaponController();
+    CDebugBox::addCannon("12");
+    sandbox().moveClock(24 * 60 * 60);
+    CDebugBox::addCannon("12");
+    freeCannons.loadFreeWeaponDBData();
+    EXPECT_EQ(freeCannons.getRemainFreeCannonCount(), 12) << "the same count is written again, with the new date";
+}
+
 TEST_F(ScoreBar, TheDormantHintsAndEffectsFindTheirPictures) {
     start();
     Node* canvas = Node::create();

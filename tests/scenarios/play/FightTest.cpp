@@ -42,6 +42,17 @@ TEST_F(FightTest, AfterTheCountDownEachSideFiresAtItsOwnTouch) {
     EXPECT_EQ(player().getCoins(), singleCoins);
 }
 
+TEST_F(FightTest, TheLastTouchOfASideWinsAndTheZeroPointCountsAsNone) {
+    run("fight; wait 3.6; tap 300 200; wait 1.5");
+    fight().controlNewPositions(nullptr, {"{300,200}", "{0,0}", "{900,200}", "{1000,300}"});
+    wait(0.05);
+    EXPECT_EQ(left().getCoins(), 500);
+    EXPECT_EQ(right().getCoins(), 499);
+    fight().controlNewPositions(nullptr, {"{0,0}", "{300,200}"});
+    wait(0.05);
+    EXPECT_EQ(left().getCoins(), 499);
+}
+
 TEST_F(FightTest, EachSeatGetsItsRayEvenInTheMiddleOfAChangeOfLevel) {
     run("fight; wait 5");
     fight().getCannonActorTL()->performCannonSwitch(3);

@@ -1,11 +1,13 @@
 // Weapons and flows that nothing opens in this edition, called directly.
 
+#include "Classes/Hud/ScoreBarLayer.h"
 #include "Classes/Play/FightScene.h"
 #include "Classes/Play/GameBackgroundLayer.h"
 #include "Classes/Weapons/WeaponCannon.h"
 #include "Classes/Weapons/WeaponSpecialRay.h"
 #include "SharedClasses/Hud/CompactUserInfo.h"
 #include "SharedClasses/Hud/GameSceneUIMgr.h"
+#include "SharedClasses/Hud/HudParts.h"
 #include "SharedClasses/Hud/UserInfoLayerBase.h"
 #include "SharedClasses/Play/CameraAnimation.h"
 #include "SharedClasses/Play/GameOverLayerBase.h"
@@ -104,6 +106,14 @@ TEST_F(UnusedPlayTest, ABannerAdSwapsThePlayerPanelsAndGivesThemBack) {
     wait(1.5);
     EXPECT_EQ(full.getPosition(), Point(0, 0));
     EXPECT_EQ(compact.getPositionX(), visibleRect().minX() - 360);
+
+    // On this tablet set the hide button is shown, but in a place of its own that the banner leaves alone.
+    Node& topMenu = *scene().getUILayer()->getChildByTag(5);
+    const Node& share = *topMenu.getChildByTag(7);
+    const Node& hide = *topMenu.getChildByTag(8);
+    ASSERT_TRUE(hide.isVisible());
+    EXPECT_EQ(share.getPosition(), hud::placeOf(ScoreBarLayer::m_ButtonItem1));
+    EXPECT_NE(hide.getPosition(), share.getPosition());
 }
 
 TEST_F(UnusedPlayTest, CreaturesReplaceEachOtherAndFlashAndMissNoticeGoByThemselves) {
