@@ -38,7 +38,9 @@ Controls             keyboard and mouse        game-pad
   the device's back  Backspace                 Back
 
 Esc on the pause menu gives up the game, and on the start menu ends the program; progress is
-saved. Backspace closes the options. In the two-player game, click or press where a shot should go.
+saved. Backspace closes the options. In the two-player game, click or press where a shot should go;
+there Esc only pauses, and does nothing on the pause menu or when the round is over. Backspace
+leaves a round, or its end, for the start menu, and resumes from the pause menu.
 )";
 
 constexpr Phrase kFirstRunHelp{

@@ -31,7 +31,8 @@ void Dialogs::answer(int button) {
 }
 
 void Dialogs::declineOwed() {
-    std::ranges::stable_partition(stack_, std::not_fn(&Dialog::owesAnswer));
+    // The iterator form: clang 14 cannot instantiate the ranges one over libstdc++ 12's subrange.
+    std::stable_partition(stack_.begin(), stack_.end(), std::not_fn(&Dialog::owesAnswer));
     while (getTop() && getTop()->owesAnswer) {
         answer(0);
     }
