@@ -164,7 +164,9 @@ Node* PopupBoxLayerBase::createPopupBoxByString(const std::string& text, const s
     const Size area = textArea(text, fontSize, charsPerLine, language);
     Bubble bubble = makeParts(text, fontName, fontSize, area, pointerImage, numberForm);
     const Size tile = Size(32, 64) * kScale.get();
-    bubble.box = drawTilesAt(makeBox({bubble.lineWidth, area.height}, tile), tile.width);
+    // A price's coin stands before its digits, inside the box.
+    const float coinWidth = bubble.coin ? bubble.coin->getBoundingBox().size.width : 0;
+    bubble.box = drawTilesAt(makeBox({bubble.lineWidth + coinWidth, area.height}, tile), tile.width);
     arrange(bubble, placement, {});
     return assemble(bubble, withPointer);
 }
