@@ -66,15 +66,20 @@ Sprite* makeBox(Size content, Size tile) {
     return box;
 }
 
-/// A box whose tiles are drawn `side` points wide and high, whatever the size of their pictures.
-Sprite* makeFineBox(Size content, float side) {
-    Sprite* tiles = makeBox(content, {side, side});
+/// The box of `tiles` with each tile drawn `side` points wide and high, whatever the size of its picture. A bubble
+/// counts its tiles at 32 s points, and the 960 x 640 set's pictures are twice that.
+Sprite* drawTilesAt(Sprite* tiles, float side) {
     if (const Sprite* tile = menus::fileSprite("tips_bg_02.png")) tiles->setScale(side / tile->getContentSize().width);
     Sprite* box = Sprite::create();
     box->setAnchorPoint(kAnchorBottomLeft);
     box->setContentSize(tiles->getBoundingBox().size);
     box->addChild(tiles);
     return box;
+}
+
+/// A box whose tiles are drawn `side` points wide and high.
+Sprite* makeFineBox(Size content, float side) {
+    return drawTilesAt(makeBox(content, {side, side}), side);
 }
 
 /// Lays the bubble out to the right of the pointer, moved by `offset`, and mirrors that for the left-hand placements.
@@ -158,7 +163,10 @@ Node* PopupBoxLayerBase::createPopupBoxByString(const std::string& text, const s
                                                 bool numberForm, bool withPointer) {
     const Size area = textArea(text, fontSize, charsPerLine, language);
     Bubble bubble = makeParts(text, fontName, fontSize, area, pointerImage, numberForm);
-    bubble.box = makeBox({bubble.lineWidth, area.height}, Size(32, 64) * kScale.get());
+    const Size tile = Size(32, 64) * kScale.get();
+    // A price's coin stands before its digits, inside the box.
+    const float coinWidth = bubble.coin ? bubble.coin->getBoundingBox().size.width : 0;
+    bubble.box = drawTilesAt(makeBox({bubble.lineWidth + coinWidth, area.height}, tile), tile.width);
     arrange(bubble, placement, {});
     return assemble(bubble, withPointer);
 }

@@ -38,6 +38,9 @@ constexpr PerResolution<float> kRedeemCaptionShift{-4, -8, -8, -4, -8};
 constexpr Point kRedeemOffset{353, -132};
 constexpr PerResolution<Point> kCueOffset{{{50, 40}, {100, 50}, {100, 80}, {50, 40}, {100, 50}}};
 constexpr PerResolution<Size> kCueDigit{{{14, 15}, {25, 27}, {28, 30}, {14, 15}, {28, 30}}};
+constexpr float kPageTabGap = 5;
+/// From the top right corner of the screen to that of the page tabs.
+constexpr auto kPageTabMargin = menus::perSet<Point>({6, 5}, {12, 10}, {12, 10});
 
 GameScene* singlePlayerScene() {
     return GXGameController::currentScene<GameScene>();
@@ -312,9 +315,12 @@ void ShopLayerBase::initGoodPages() {
         addTab("button_shop_service_001.png", "button_shop_service_002.png", initVIPPage());
     }
 
-    pageMenu_ =
-        menus::place(this, Menu::create(tabs), visibleRect().top() - Point(0, tabs[0]->getContentSize().height));
-    pageMenu_->alignItemsHorizontally();
+    // The page tabs line up in the top right corner, clear of the back button and of the shop's ribbon.
+    const Size tab = tabs[0]->getContentSize();
+    const float row = float(tabs.size()) * (tab.width + kPageTabGap) - kPageTabGap;
+    pageMenu_ = menus::place(this, Menu::create(tabs),
+                             visibleRect().rightTop() - Point(row / 2, tab.height / 2) - kPageTabMargin.get());
+    pageMenu_->alignItemsHorizontally(kPageTabGap);
     pageSwitch_ = menus::place(this, LayerMultiplex::create(pages), {0, 0});
     selectPageIndex(0);
 }

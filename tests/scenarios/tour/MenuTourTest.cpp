@@ -115,9 +115,9 @@ TEST_P(MenuTour, SmallWidgets) {
     visit("mask", mask);
 
     auto* alert = autoreleased(new CCAlertLayer);
-    const std::string button = CCResource::getName("ui_button_box03_01.png");
-    alert->initWithTitle(words, menus::text("Gem is not enough"), CCResource::getName("howtoplay0_bg.png"), button,
-                         button, menus::text("OK"), nullptr);
+    alert->initWithTitle(words, menus::text("Gem is not enough"), CCResource::getName("alert_bg.png"),
+                         CCResource::getName("alert_button_1.png"), CCResource::getName("alert_button_2.png"),
+                         menus::text("OK"), nullptr);
     alert->show();
     visit("alert", alert);
 
