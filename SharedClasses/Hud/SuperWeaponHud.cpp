@@ -75,18 +75,21 @@ bool showSuperWeaponTip(GameSceneBase& scene, SuperWeaponTip tip) {
                  {"Super Weapon Is Full Tip", "k_OnlyOnceShow_02"},
                  {"Supper Weapon Change Tip", "k_OnlyOnceShow_04"},
                  {"Super Weapon Is Unuseful Tip", nullptr}};
-    static constexpr PerResolution<float> kFontSize{9, 18, 18, 9, 18};
+    // The banking tips follow the set; the other two are set at one size, which their bubble shrinks to fit.
+    static constexpr PerResolution<float> kBankingFontSize{9, 18, 18, 9, 18};
+    constexpr float kFontSize = 18;
     constexpr float kSeconds = 5;
 
     const auto& [textKey, shownKey] = kTips[static_cast<int>(tip)];
+    const bool isBanking = tip == SuperWeaponTip::FirstUse || tip == SuperWeaponTip::Full;
     if (shownKey) {
         if (wrapper::getBooleanForKey(shownKey)) return false;
         wrapper::setBooleanForKey(shownKey, true);
     }
     const Bubble bubble = bubbleFor(tip);
     ToolTip* toolTip = make<ToolTip>();
-    toolTip->initToolTip(bubble.size, bubble.position, text(textKey), kFontSize.get(), kSeconds, scene.getScene(),
-                         true);
+    toolTip->initToolTip(bubble.size, bubble.position, text(textKey), isBanking ? kBankingFontSize.get() : kFontSize,
+                         kSeconds, scene.getScene(), true);
     toolTip->setStringPos(bubble.textPosition);
     return true;
 }

@@ -16,9 +16,10 @@ using engine::Point;
 namespace {
 
 constexpr Color kGrey{109, 109, 109};
-constexpr auto kHeadingSize = menus::perSet<float>(15, 30, 30);
-constexpr auto kBodySize = menus::perSet<float>(11, 22, 22);
-constexpr auto kSmallSize = menus::perSet<float>(9, 18, 18);
+// The small set's texts are larger than half the others', so that they can be read on a phone.
+constexpr auto kHeadingSize = menus::perSet<float>(17, 30, 30);
+constexpr auto kBodySize = menus::perSet<float>(13, 22, 22);
+constexpr auto kSmallSize = menus::perSet<float>(11, 18, 18);
 constexpr PerResolution<Point> kHelplineOffset{{{-32.5f, -14}, {0, 0}, {-75, -28}, {0, 0}, {-75, -28}}};
 constexpr PerResolution<Point> kPhoneOffset{{{30, -14}, {0, 0}, {60, -28}, {0, 0}, {60, -28}}};
 

@@ -26,6 +26,8 @@ constexpr float kButtonHeight = 58;
 constexpr float kTitleSize = 34;
 constexpr float kTextSize = 24;
 constexpr float kNoticeSize = 21;
+constexpr float kSmallestTextSize = 14;
+constexpr float kWidestPanelShare = 0.85f;
 
 constexpr SDL_Color kWhite{240, 250, 255, 255};
 constexpr SDL_Color kGold{255, 222, 120, 255};
@@ -128,7 +130,9 @@ DialogView::DialogView(const Dialogs& dialogs, const std::filesystem::path& font
     : dialogs_(dialogs), typesetter_(fontFolder), frame_(frameSize) {}
 
 int DialogView::scaled(float size) const {
-    return std::max(1, static_cast<int>(std::lround(size * std::min(frame_.x / 1280.0f, frame_.y / 720.0f))));
+    const float byFrame = std::min(frame_.x / 1280.0f, frame_.y / 720.0f);
+    const float readable = std::min(kSmallestTextSize / kTextSize, frame_.x * kWidestPanelShare / kPanelWidth);
+    return std::max(1, static_cast<int>(std::lround(size * std::max(byFrame, readable))));
 }
 
 void DialogView::layOut() {
@@ -189,7 +193,8 @@ void DialogView::paintButtons(const Dialog& dialog, const Sheet& sheet, int top)
 }
 
 DialogView::Sheet DialogView::paintNotice(const Notice& notice) {
-    const Picture lines = typesetter_.set(notice.text, scaled(kNoticeSize), kWhite, scaled(kNoticeWidth));
+    const int width = std::min(scaled(kNoticeWidth), frame_.x - 2 * scaled(kMargin));
+    const Picture lines = typesetter_.set(notice.text, scaled(kNoticeSize), kWhite, width);
     const SDL_Rect box{0, 0, sizeOf(lines).x + scaled(kMargin), sizeOf(lines).y + scaled(kGap)};
     const int top = notice.isLow ? frame_.y - scaled(kLowNoticeAboveEdge) - box.h : scaled(kNoticeTop);
     const Sheet sheet{makePicture(box.w, box.h), {(frame_.x - box.w) / 2, top}};

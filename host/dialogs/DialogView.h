@@ -33,7 +33,8 @@ private:
     Sheet paintNotice(const Notice& notice);
     void drawSheet(Sheet& sheet);
     void drawSpinner();
-    /// Sizes are given for a frame of 1280 x 720.
+    /// Sizes are given for a frame of 1280 x 720. A smaller frame shrinks them, but its text only as far as it stays
+    /// readable while the panel still fits the frame's width.
     int scaled(float size) const;
 
     const Dialogs& dialogs_;
