@@ -1,5 +1,6 @@
 # 32-bit x86 made to behave as the boxes' ARM does where a program can tell: char is unsigned, and floating point is
-# done in the types' own precision (SSE), never in the x87's wider registers. Unlike an ARM build, it runs here.
+# done in the types' own precision (SSE), never in the x87's wider registers. Unlike an ARM build, it runs on the build
+# machine.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(triplet i686-linux-gnu)
 set(multiarch i386-linux-gnu)
