@@ -32,8 +32,9 @@ else()
     target_compile_options(tidalune_options INTERFACE -Wno-overloaded-virtual)
 endif()
 
+# Cross links stay with the cross compiler's own linker.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     target_link_options(tidalune_options INTERFACE -fuse-ld=mold)
 endif()
 

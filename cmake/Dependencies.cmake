@@ -2,7 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(JNI REQUIRED COMPONENTS JVM)
+# The library needs only the JNI headers; the Java VM is for the tests (tests/jvm).
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv1_cm)
