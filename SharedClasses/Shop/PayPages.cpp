@@ -19,7 +19,9 @@ constexpr Color kGrey{109, 109, 109};
 // The small set's texts are larger than half the others', so that they can be read on a phone.
 constexpr auto kHeadingSize = menus::perSet<float>(17, 30, 30);
 constexpr auto kBodySize = menus::perSet<float>(13, 22, 22);
-constexpr auto kSmallSize = menus::perSet<float>(11, 18, 18);
+constexpr auto kSmallSize = menus::perSet<float>(12, 18, 18);
+// Its place beside the phone button leaves the helpline no room for more.
+constexpr auto kHelplineSize = menus::perSet<float>(11, 18, 18);
 constexpr PerResolution<Point> kHelplineOffset{{{-32.5f, -14}, {0, 0}, {-75, -28}, {0, 0}, {-75, -28}}};
 constexpr PerResolution<Point> kPhoneOffset{{{30, -14}, {0, 0}, {60, -28}, {0, 0}, {60, -28}}};
 
@@ -49,7 +51,7 @@ void dialToCustomService(Node* sender) {
 
 void addHelpline(Node* page, const Node* mark) {
     const Point place = placeOf(page, mark);
-    write(page, place + kHelplineOffset.get(), menus::text("CSPhone"), kSmallSize.get(), kGrey);
+    write(page, place + kHelplineOffset.get(), menus::text("CSPhone"), kHelplineSize.get(), kGrey);
     engine::MenuItem* phone =
         menus::fileButton("botton_defray_phone_001.png", "botton_defray_phone_002.png", dialToCustomService);
     phone->setPosition(place + kPhoneOffset.get());
